@@ -1,0 +1,108 @@
+#include "AreaBitmap.h"
+
+#include "FloodFill.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int InitialWidth = 91;
+constexpr int InitialHeight = 35;
+
+QColor ToQColor(TColor c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+QRect Clip(const TRect& r, const QImage& image) {
+    const qint64 left = std::max<qint64>(r.Left, 0);
+    const qint64 top = std::max<qint64>(r.Top, 0);
+    const qint64 right = std::min<qint64>(r.Right, image.width());
+    const qint64 bottom = std::min<qint64>(r.Bottom, image.height());
+    if (left >= right || top >= bottom)
+        return {};
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+} // namespace
+
+AreaBitmap::AreaBitmap() : image_(InitialWidth, InitialHeight, QImage::Format_RGB888) {
+    image_.fill(ToQColor(BackgroundColor));
+}
+
+void AreaBitmap::SetSize(int width, int height) {
+    if (width == image_.width() && height == image_.height())
+        return;
+    QImage resized(width, height, QImage::Format_RGB888);
+    if (resized.isNull() && width > 0 && height > 0)
+        throw std::bad_alloc();
+    resized.fill(ToQColor(BackgroundColor));
+    QPainter(&resized).drawImage(0, 0, image_);
+    image_ = std::move(resized);
+}
+
+void AreaBitmap::Assign(const QImage& image) {
+    image_ = image.convertToFormat(QImage::Format_RGB888);
+}
+
+TColor AreaBitmap::PixelColor(int x, int y) const {
+    if (!image_.rect().contains(x, y))
+        return UnreadablePixel;
+    const uchar* p = image_.constScanLine(y) + qsizetype(x) * 3;
+    return p[0] | (p[1] << 8) | (p[2] << 16);
+}
+
+void AreaBitmap::FillRect(const TRect& rect, TColor colour) {
+    const QRect r = Clip(rect, image_);
+    if (r.isEmpty())
+        return;
+    const uchar rgb[3] = {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+    uchar* first = image_.scanLine(r.top()) + qsizetype(r.left()) * 3;
+    for (int x = 0; x < r.width(); ++x)
+        std::memcpy(first + x * 3, rgb, 3);
+    const qsizetype rowBytes = qsizetype(r.width()) * 3;
+    for (int y = r.top() + 1; y <= r.bottom(); ++y)
+        std::memcpy(image_.scanLine(y) + qsizetype(r.left()) * 3, first, rowBytes);
+}
+
+void AreaBitmap::StretchDraw(const TRect& rect, const QImage& source) {
+    const QRect r = Clip(rect, image_);
+    if (r.isEmpty() || source.isNull())
+        return;
+    const QImage src = source.convertToFormat(QImage::Format_RGB888);
+    const qint64 targetWidth = qint64(rect.Right) - rect.Left;
+    const qint64 targetHeight = qint64(rect.Bottom) - rect.Top;
+    std::vector<qsizetype> sourceOffset(r.width());
+    for (int x = r.left(); x <= r.right(); ++x)
+        sourceOffset[x - r.left()] =
+            qsizetype((x - qint64(rect.Left)) * src.width() / targetWidth) * 3;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const int sy = int((y - qint64(rect.Top)) * src.height() / targetHeight);
+        const uchar* from = src.constScanLine(sy);
+        uchar* to = image_.scanLine(y) + qsizetype(r.left()) * 3;
+        for (int i = 0; i < r.width(); ++i)
+            std::memcpy(to + i * 3, from + sourceOffset[i], 3);
+    }
+}
+
+void AreaBitmap::Draw(int left, int top, const QImage& source) {
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(left, top, source);
+}
+
+void AreaBitmap::FrameRect(const TRect& rect, TColor colour) {
+    if (rect.Left >= rect.Right || rect.Top >= rect.Bottom)
+        return;
+    FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1}, colour);
+    FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, colour);
+    FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom}, colour);
+    FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, colour);
+}
+
+QRect AreaBitmap::FloodFill(int x, int y) {
+    return ::FloodFill(image_, x, y, brush_);
+}

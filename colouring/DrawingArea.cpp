@@ -1,0 +1,51 @@
+#include "DrawingArea.h"
+
+#include "BitmapFile.h"
+#include "FitPictureRect.h"
+#include "FrameFile.h"
+
+bool DrawingArea::LoadPicture(const QString& path, bool isTemplate, int areaWidth, int areaHeight) {
+    loadedPicture_ = ReadBitmapFile(path);
+    if (!loadedPicture_)
+        return false;
+    struct Release {
+        std::optional<QImage>& picture;
+        ~Release() { picture.reset(); }
+    } release{loadedPicture_};
+
+    canvas_.SetSize(areaWidth, areaHeight);
+    DrawPicture(isTemplate);
+    if (!isTemplate) {
+        if (const auto frame = ReadFrameFile(FrameFilePath(path)))
+            pictureRect_ = *frame;
+    }
+    return true;
+}
+
+void DrawingArea::DrawPicture(bool isTemplate) {
+    const TRect area{0, 0, canvas_.Width(), canvas_.Height()};
+    if (isTemplate) {
+        const auto fitted = FitPictureRect(loadedPicture_->width(), loadedPicture_->height(),
+                                           area.Right, area.Bottom);
+        if (!fitted)
+            return;
+        pictureRect_ = *fitted;
+        canvas_.SetBrushColor(BackgroundColor);
+        canvas_.FillRect(area, BackgroundColor);
+        canvas_.StretchDraw(pictureRect_, *loadedPicture_);
+        canvas_.FrameRect(pictureRect_, Black);
+    } else {
+        pictureRect_ = area;
+        canvas_.SetBrushColor(BackgroundColor);
+        canvas_.FillRect(area, BackgroundColor);
+        canvas_.Draw(0, 0, loadedPicture_->convertToFormat(QImage::Format_RGB888));
+    }
+}
+
+QRect DrawingArea::Click(int x, int y) {
+    if (!pictureRect_.Contains(x, y))
+        return {};
+    if (!IsFillable(canvas_.PixelColor(x, y)))
+        return {};
+    return canvas_.FloodFill(x, y);
+}

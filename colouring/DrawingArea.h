@@ -1,0 +1,33 @@
+#pragma once
+
+#include "AreaBitmap.h"
+#include "TRect.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+// The drawing area's content and rules, without the widget: loading a template (fitted, centred,
+// framed) or a work copy (1:1 with its stored frame), and the colouring click.
+class DrawingArea {
+public:
+    AreaBitmap& Canvas() { return canvas_; }
+    const AreaBitmap& Canvas() const { return canvas_; }
+    const TRect& PictureRect() const { return pictureRect_; }
+
+    // Reads the bitmap at path and draws it into an area of the given size. False, with nothing
+    // changed, when the file cannot be read.
+    bool LoadPicture(const QString& path, bool isTemplate, int areaWidth, int areaHeight);
+    // Fills the clicked area with the brush unless the click lies outside the picture or on an
+    // outline; returns the changed rectangle.
+    QRect Click(int x, int y);
+
+private:
+    void DrawPicture(bool isTemplate);
+
+    AreaBitmap canvas_;
+    TRect pictureRect_;
+    std::optional<QImage> loadedPicture_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TRect.h"
+
+#include <QString>
+
+#include <optional>
+
+// The frame file beside a work copy: the picture rectangle as four signed 32-bit little-endian
+// integers, Left, Top, Right, Bottom, and nothing else.
+QString FrameFilePath(const QString& workCopyPath);
+// Empty when the file does not open or holds fewer than 16 bytes.
+std::optional<TRect> ReadFrameFile(const QString& path);
+// Replaces the file atomically; false when it could not be written.
+bool WriteFrameFile(const QString& path, const TRect& rect);

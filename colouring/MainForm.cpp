@@ -1,0 +1,222 @@
+#include "MainForm.h"
+
+#include "CaptionPanel.h"
+#include "DefaultPalette.h"
+#include "ErrorBox.h"
+#include "FrameFile.h"
+#include "ImageView.h"
+#include "MainLayout.h"
+#include "PalettePanel.h"
+#include "WorkFolder.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+const QString Credit = QStringLiteral("Pinsola, https://pinsola.example/, Verze:1.1 ...   ");
+
+QColor ToQColor(TColor c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+QFont FormFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QToolButton* ArrowButton(const QString& name, const QString& image, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(image));
+    button->setIconSize(QSize(64, 32));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+TMainForm::TMainForm(const StartupParams& params)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    BuildControls();
+
+    Settings_.Palette = DefaultPalette();
+
+    setGeometry(0, 0, params.Screen.width(), params.Screen.height());
+
+    TemplateDir_ = params.ProgramDir;
+    WorkDir_ = params.ProgramDir + QStringLiteral("temp/");
+
+    ReadSettings((params.ProgramDir + QStringLiteral("nastaveni.ini")).toStdString(), Settings_);
+
+    if (Settings_.ClearWorkOnOpen)
+        ClearWorkFolder(FileListBox1_, WorkDir_);
+    FileListBox1_.PointAt(WorkDir_);
+
+    if (params.Arguments.size() == 1) {
+        Panel3->hide();
+        TemplateDir_.clear();
+        CurrentFile_ = params.Arguments.front();
+    } else {
+        TemplateDir_ += QStringLiteral("predlohy/");
+        FileListBox1_.PointAt(TemplateDir_);
+        FileListBox1_.Select(0);
+        CurrentFile_ = FileListBox1_.SelectedPath();
+    }
+    ApplyLayout();
+
+    SetCurrentColor(Settings_.Palette.front());
+}
+
+void TMainForm::BuildControls() {
+    Q_INIT_RESOURCE(pinsola);
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Pinsola"));
+    setFont(FormFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(BackgroundColor));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    PaintBox1 = new PalettePanel(
+        Settings_, [this] { return CurrentColor(); }, Panel1);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    connect(PaintBox1, &PalettePanel::EntryClicked, this,
+            [this](int entry) { RunHandler(this, [&] { PaintBox1MouseDown(entry); }); });
+
+    Panel2 = new CaptionPanel(QStringLiteral("`"), this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Image1 = new ImageView(Area_.Canvas(), Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    connect(Image1, &ImageView::MouseDown, this,
+            [this](int x, int y) { RunHandler(this, [&] { Image1MouseDown(x, y); }); });
+
+    Panel3 = new QWidget(Panel2);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    SpeedButton1 = ArrowButton(QStringLiteral("SpeedButton1"),
+                               QStringLiteral(":/pinsola/arrow_left.png"), Panel3);
+    SpeedButton2 = ArrowButton(QStringLiteral("SpeedButton2"),
+                               QStringLiteral(":/pinsola/arrow_right.png"), Panel3);
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            [this] { RunHandler(this, [&] { SpeedButton1Click(); }); });
+    connect(SpeedButton2, &QToolButton::clicked, this,
+            [this] { RunHandler(this, [&] { SpeedButton2Click(); }); });
+    Label1 = new QLabel(Credit, Panel3);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+}
+
+void TMainForm::ApplyLayout() {
+    const MainLayout layout = ComputeMainLayout(width(), height(), !Panel3->isHidden());
+    Panel1->setGeometry(layout.Panel1);
+    PaintBox1->setGeometry(0, 0, layout.Panel1.width(), layout.Panel1.height());
+    Panel2->setGeometry(layout.Panel2);
+    Image1->setGeometry(layout.Image1);
+    Panel3->setGeometry(layout.Panel3);
+    SpeedButton1->setGeometry(layout.SpeedButton1);
+    SpeedButton2->setGeometry(layout.SpeedButton2);
+    Label1->setGeometry(layout.Label1);
+}
+
+void TMainForm::resizeEvent(QResizeEvent*) {
+    ApplyLayout();
+}
+
+void TMainForm::showEvent(QShowEvent*) {
+    if (shown_)
+        return;
+    shown_ = true;
+    RunHandler(this, [this] { FormShow(); });
+    // Esc must work before any click, also without a window manager to hand out the focus.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TMainForm::FormShow() {
+    ShowPicture();
+    SetCurrentColor(Settings_.Palette.front());
+    Label1->setText(Label1->text() +
+                    QStringLiteral("%1x%2 pixelů").arg(Image1->width()).arg(Image1->height()));
+}
+
+void TMainForm::ShowPicture() {
+    QString path = WorkDir_ + WorkFileName(CurrentFile_);
+    bool isTemplate = false;
+    if (!QFileInfo(path).isFile()) {
+        path = CurrentFile_;
+        isTemplate = true;
+    }
+    if (Area_.LoadPicture(path, isTemplate, Image1->width(), Image1->height()))
+        Image1->update();
+}
+
+void TMainForm::SetCurrentColor(TColor colour) {
+    Area_.Canvas().SetBrushColor(colour);
+    PaintBox1->DrawCurrentColor();
+}
+
+void TMainForm::Image1MouseDown(int x, int y) {
+    const QRect changed = Area_.Click(x, y);
+    if (!changed.isEmpty())
+        Image1->update(changed);
+}
+
+void TMainForm::PaintBox1MouseDown(int entry) {
+    SetCurrentColor(Settings_.Palette[entry]);
+}
+
+void TMainForm::SaveWork() {
+    if (CurrentFile_.isEmpty())
+        return;
+    const QString path = WorkDir_ + WorkFileName(CurrentFile_);
+    SaveWorkCopy(Area_.Canvas().Image(), path);
+    WriteFrameFile(FrameFilePath(path), Area_.PictureRect());
+}
+
+void TMainForm::SpeedButton1Click() {
+    SaveWork();
+    const int i = FileListBox1_.SelectedIndex();
+    MoveTo(i != 0 ? i - 1 : FileListBox1_.Count() - 1);
+}
+
+void TMainForm::SpeedButton2Click() {
+    SaveWork();
+    const int i = FileListBox1_.SelectedIndex();
+    MoveTo(FileListBox1_.Count() - 1 > i ? i + 1 : 0);
+}
+
+void TMainForm::MoveTo(int index) {
+    FileListBox1_.Select(index);
+    CurrentFile_ = FileListBox1_.SelectedPath();
+    const TColor colour = CurrentColor();
+    ShowPicture();
+    SetCurrentColor(colour);
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && Settings_.ExitOnEsc)
+        close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!RunHandler(this, [this] { FormClose(); }))
+        event->ignore();
+}
+
+void TMainForm::FormClose() {
+    if (Settings_.ClearWorkOnClose)
+        ClearWorkFolder(FileListBox1_, WorkDir_);
+    else
+        SaveWork();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "DrawingArea.h"
+#include "FileListing.h"
+#include "Settings.h"
+#include "TColor.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class CaptionPanel;
+class ImageView;
+class PalettePanel;
+class QLabel;
+class QToolButton;
+
+// What start-up needs from the process: where the program lives, its arguments and the screen.
+struct StartupParams {
+    QString ProgramDir; // ends in "/"
+    QStringList Arguments;
+    QSize Screen;
+};
+
+// The colouring book's full-screen window. Its constructor is the start-up sequence and throws
+// PinsolaError when the work folder, or in template mode the templates folder, is missing.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(const StartupParams& params);
+
+    const QString& TemplateDir() const { return TemplateDir_; }
+    const QString& CurrentFile() const { return CurrentFile_; }
+    const QString& WorkDir() const { return WorkDir_; }
+    const SettingsState& Settings() const { return Settings_; }
+    const DrawingArea& Area() const { return Area_; }
+    const FileListing& Listing() const { return FileListBox1_; }
+    TColor CurrentColor() const { return Area_.Canvas().BrushColor(); }
+    bool IsTemplateMode() const { return !TemplateDir_.isEmpty(); }
+
+    void ShowPicture();
+    void SaveWork();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void ApplyLayout();
+    void FormShow();
+    void FormClose();
+    void Image1MouseDown(int x, int y);
+    void PaintBox1MouseDown(int entry);
+    // Moves the selection by one with wrap-around and shows that picture, keeping the colour.
+    void MoveTo(int index);
+    void SetCurrentColor(TColor colour);
+
+    QWidget* Panel1 = nullptr;
+    PalettePanel* PaintBox1 = nullptr;
+    CaptionPanel* Panel2 = nullptr;
+    ImageView* Image1 = nullptr;
+    QWidget* Panel3 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QLabel* Label1 = nullptr;
+    FileListing FileListBox1_;
+
+    QString TemplateDir_;
+    QString CurrentFile_;
+    QString WorkDir_;
+    DrawingArea Area_;
+    SettingsState Settings_;
+    bool shown_ = false;
+};

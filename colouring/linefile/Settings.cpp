@@ -1,0 +1,97 @@
+#include "Settings.h"
+
+#include "LineFile.h"
+
+#include <cstdlib>
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr std::int32_t SettingsLineCapacity = 1024;
+constexpr std::uint32_t White = 0xFFFFFF;
+
+// 64 bits, so that no number of "barva=" lines can wrap the slot to a valid index.
+using PaletteSlot = std::int64_t;
+
+using KeyEffect = void (*)(SettingsState& state, PaletteSlot& slot, std::int32_t value);
+
+struct SettingsKey {
+    const char* key;
+    KeyEffect effect;
+};
+
+std::int32_t Magnitude(std::int32_t value) {
+    // The one value whose absolute value does not fit saturates instead of staying negative.
+    if (value == std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::max();
+    return std::abs(value);
+}
+
+void ReplacePalette(SettingsState& state, std::int32_t count) {
+    if (count < 1 || count > MaxSettingsColorCount)
+        return;
+    try {
+        std::vector<std::uint32_t> fresh(static_cast<std::size_t>(count), White);
+        state.Palette.swap(fresh);
+    } catch (const std::bad_alloc&) {
+        // The old palette stays, so start-up can go on.
+    }
+}
+
+void StoreColor(SettingsState& state, PaletteSlot& slot, std::int32_t value) {
+    if (slot < state.ColorCount())
+        state.Palette[static_cast<std::size_t>(slot)] = static_cast<std::uint32_t>(value);
+    ++slot;
+}
+
+// Tested in this order; the first key found on a line decides.
+constexpr SettingsKey SettingsKeys[] = {
+    {"konec_na_esc=", [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.ExitOnEsc = v != 0; }},
+    {"roztahni_paletu=",
+     [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.StretchPalette = v != 0; }},
+    {"roztahni_barvu=",
+     [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.StretchCurrentColor = v != 0; }},
+    {"tloustka_ramecku=",
+     [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.SwatchFrameWidth = Magnitude(v); }},
+    {"pocet_barev=", [](SettingsState& s, PaletteSlot&, std::int32_t v) { ReplacePalette(s, v); }},
+    {"barva=", StoreColor},
+    {"zavripromaz_temp=",
+     [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.ClearWorkOnClose = v != 0; }},
+    {"otevripromaz_temp=",
+     [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.ClearWorkOnOpen = v != 0; }},
+};
+
+void ApplyLine(const char* line, SettingsState& state, PaletteSlot& slot) {
+    for (const SettingsKey& entry : SettingsKeys) {
+        std::int32_t value = 0;
+        if (KeyValue(entry.key, line, &value)) {
+            entry.effect(state, slot, value);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+std::int32_t SettingsState::ColorCount() const {
+    return static_cast<std::int32_t>(Palette.size());
+}
+
+void ReadSettings(const std::string& path, SettingsState& state) {
+    char buffer[SettingsLineCapacity];
+    LineReader reader;
+    reader.Path = path.c_str();
+    reader.Buffer = buffer;
+    reader.BufferSize = SettingsLineCapacity;
+    PaletteSlot slot = 0;
+    if (!OpenLineFile(reader))
+        return;
+    while (reader.Stream != nullptr && !reader.EndOfFile) {
+        // A failed read still leaves a line to test: an over-long line's start, or what came
+        // before a read error. The reader is closed then, which ends the loop.
+        ReadLine(reader, true);
+        ApplyLine(buffer, state, slot);
+    }
+    CloseLineFile(reader);
+}

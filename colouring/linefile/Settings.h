@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The main window options that the settings file "nastaveni.ini" may change.
+struct SettingsState {
+    bool ExitOnEsc = true;
+    bool StretchPalette = true;
+    bool StretchCurrentColor = true;
+    bool ClearWorkOnClose = true;
+    bool ClearWorkOnOpen = true;
+    std::int32_t SwatchFrameWidth = 0;
+    std::vector<std::uint32_t> Palette; // TColor values 0x00BBGGRR
+
+    std::int32_t ColorCount() const;
+    bool operator==(const SettingsState&) const = default;
+};
+
+// Far more colours than a screen can show; larger counts are refused rather than allocated.
+inline constexpr std::int32_t MaxSettingsColorCount = 1048576;
+
+// Applies the settings file at path to state. A file that cannot be opened changes nothing.
+// Palette always keeps at least one entry: counts below 1 or above MaxSettingsColorCount are
+// ignored, and so is a count whose allocation fails.
+void ReadSettings(const std::string& path, SettingsState& state);

@@ -1,0 +1,32 @@
+#include "TestImages.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QTest>
+
+QImage SolidImage(int width, int height, TColor colour) {
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+    return image;
+}
+
+TColor PixelAt(const QImage& image, int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16);
+}
+
+void SetPixel(QImage& image, int x, int y, TColor colour) {
+    image.setPixel(x, y, qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+}
+
+void WriteBmp(const QString& path, const QImage& image) {
+    QImageWriter writer(path, "bmp");
+    QVERIFY2(writer.write(image), qPrintable(path));
+}
+
+ProgramFolder::ProgramFolder(bool withTemplates, bool withWork) {
+    if (withTemplates)
+        QDir(dir.path()).mkdir("predlohy");
+    if (withWork)
+        QDir(dir.path()).mkdir("temp");
+}

@@ -1,0 +1,183 @@
+#include "DrawingArea.h"
+#include "FrameFile.h"
+#include "TestImages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTest>
+
+Q_DECLARE_METATYPE(TRect)
+
+namespace {
+
+constexpr TColor Red = 0x0000FF;
+constexpr TColor Green = 0x00FF00;
+
+// A picture with many distinct colours, so a blended pixel would show up as a new colour.
+QImage StripedPicture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            SetPixel(image, x, y, ((x * 37) & 0xFF) | (((y * 53) & 0xFF) << 8) | 0x400000);
+    return image;
+}
+
+} // namespace
+
+class TestDrawingArea : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.path() + "/" + name; }
+
+private slots:
+    void templateIsFittedFramedAndCentredOnBlue() {
+        WriteBmp(Path("t.bmp"), SolidImage(640, 480, White));
+        DrawingArea area;
+        area.Canvas().SetBrushColor(Red);
+        QVERIFY(area.LoadPicture(Path("t.bmp"), true, 914, 711));
+        const QImage& image = area.Canvas().Image();
+        QCOMPARE(image.size(), QSize(914, 711));
+        QCOMPARE(image.format(), QImage::Format_RGB888);
+        QCOMPARE(area.PictureRect(), (TRect{0, 14, 914, 700}));
+        QCOMPARE(area.Canvas().BrushColor(), BackgroundColor);
+        QCOMPARE(PixelAt(image, 400, 13), BackgroundColor);
+        QCOMPARE(PixelAt(image, 400, 700), BackgroundColor);
+        for (const QPoint p : {QPoint(0, 14), QPoint(913, 14), QPoint(400, 14), QPoint(400, 699),
+                               QPoint(0, 300), QPoint(913, 300), QPoint(913, 699)})
+            QCOMPARE(PixelAt(image, p.x(), p.y()), Black);
+        QCOMPARE(PixelAt(image, 1, 15), White);
+        QCOMPARE(PixelAt(image, 912, 698), White);
+    }
+
+    void stretchCopiesSourcePixelsWithoutBlending_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::newRow("enlarged") << QSize(37, 23);
+        QTest::newRow("shrunk") << QSize(1500, 1100);
+        QTest::newRow("tall") << QSize(90, 800);
+    }
+    void stretchCopiesSourcePixelsWithoutBlending() {
+        QFETCH(QSize, picture);
+        const QImage source = StripedPicture(picture.width(), picture.height());
+        WriteBmp(Path("s.bmp"), source);
+        QSet<TColor> sourceColours;
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                sourceColours.insert(PixelAt(source, x, y));
+        DrawingArea area;
+        QVERIFY(area.LoadPicture(Path("s.bmp"), true, 500, 400));
+        const TRect r = area.PictureRect();
+        const QImage& image = area.Canvas().Image();
+        // Inside the frame every pixel is one of the source's colours.
+        for (int y = std::max(r.Top + 1, 0); y < std::min(r.Bottom - 1, image.height()); ++y)
+            for (int x = std::max(r.Left + 1, 0); x < std::min(r.Right - 1, image.width()); ++x)
+                QVERIFY2(sourceColours.contains(PixelAt(image, x, y)),
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
+    }
+
+    void unreadableFileChangesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "missing.bmp";
+        QTest::newRow("empty path") << "";
+        QTest::newRow("not a bitmap") << "text.bmp";
+        QTest::newRow("a folder") << "folder.bmp";
+    }
+    void unreadableFileChangesNothing() {
+        QFETCH(QString, name);
+        WriteBmp(Path("ok.bmp"), SolidImage(20, 10, White));
+        QFile text(Path("text.bmp"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture at all");
+        text.close();
+        QDir(dir_.path()).mkdir("folder.bmp");
+
+        DrawingArea area;
+        QVERIFY(area.LoadPicture(Path("ok.bmp"), true, 200, 100));
+        area.Canvas().SetBrushColor(Red);
+        const QImage before = area.Canvas().Image();
+        const TRect rect = area.PictureRect();
+        QVERIFY(!area.LoadPicture(name.isEmpty() ? QString() : Path(name), true, 300, 300));
+        QCOMPARE(area.Canvas().Image(), before);
+        QCOMPARE(area.PictureRect(), rect);
+        QCOMPARE(area.Canvas().BrushColor(), Red);
+    }
+
+    void workCopyIsDrawnOneToOneWithItsFrame_data() {
+        QTest::addColumn<QSize>("saved");
+        QTest::addColumn<QByteArray>("frameBytes");
+        QTest::addColumn<TRect>("expectedRect");
+        QTest::newRow("same size, framed")
+            << QSize(300, 200) << QByteArray::fromHex("000000000e00000092030000bc020000")
+            << TRect{0, 14, 914, 700};
+        QTest::newRow("no frame file") << QSize(300, 200) << QByteArray() << TRect{0, 0, 300, 200};
+        QTest::newRow("short frame file")
+            << QSize(300, 200) << QByteArray::fromHex("0000000001000000") << TRect{0, 0, 300, 200};
+        QTest::newRow("smaller copy") << QSize(100, 50) << QByteArray() << TRect{0, 0, 300, 200};
+        QTest::newRow("larger copy is cut")
+            << QSize(500, 400) << QByteArray() << TRect{0, 0, 300, 200};
+    }
+    void workCopyIsDrawnOneToOneWithItsFrame() {
+        QFETCH(QSize, saved);
+        QFETCH(QByteArray, frameBytes);
+        QFETCH(TRect, expectedRect);
+        const QImage copy = StripedPicture(saved.width(), saved.height());
+        WriteBmp(Path("w.bmp"), copy);
+        QFile::remove(Path("w.bmp.~rt"));
+        if (!frameBytes.isEmpty()) {
+            QFile frame(Path("w.bmp.~rt"));
+            QVERIFY(frame.open(QIODevice::WriteOnly));
+            frame.write(frameBytes);
+        }
+        DrawingArea area;
+        QVERIFY(area.LoadPicture(Path("w.bmp"), false, 300, 200));
+        QCOMPARE(area.PictureRect(), expectedRect);
+        QCOMPARE(area.Canvas().BrushColor(), BackgroundColor);
+        const QImage& image = area.Canvas().Image();
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const TColor expected =
+                    x < saved.width() && y < saved.height() ? PixelAt(copy, x, y) : BackgroundColor;
+                if (PixelAt(image, x, y) != expected)
+                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
+    void clicksAreBoundedByThePictureRect() {
+        WriteBmp(Path("w.bmp"), SolidImage(40, 30, White));
+        QFile frame(Path("w.bmp.~rt"));
+        QVERIFY(frame.open(QIODevice::WriteOnly));
+        frame.write(QByteArray::fromHex("0a000000050000001400000010000000")); // (10, 5, 20, 16)
+        frame.close();
+        DrawingArea area;
+        QVERIFY(area.LoadPicture(Path("w.bmp"), false, 40, 30));
+        area.Canvas().SetBrushColor(Red);
+        for (const QPoint p : {QPoint(20, 10), QPoint(10, 16), QPoint(9, 10), QPoint(15, 4)})
+            QVERIFY2(area.Click(p.x(), p.y()).isEmpty(),
+                     qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+        QCOMPARE(area.Click(19, 15), QRect(0, 0, 40, 30)); // the fill itself is not clipped
+        area.Canvas().SetBrushColor(Green);
+        QVERIFY(!area.Click(10, 5).isEmpty());
+        QCOMPARE(PixelAt(area.Canvas().Image(), 0, 0), Green);
+    }
+
+    void greyCurrentColourTurnsAnAreaIntoOutline() {
+        WriteBmp(Path("t.bmp"), SolidImage(50, 50, White));
+        DrawingArea area;
+        QVERIFY(area.LoadPicture(Path("t.bmp"), true, 50, 50));
+        area.Canvas().SetBrushColor(0x808080);
+        QVERIFY(!area.Click(25, 25).isEmpty());
+        area.Canvas().SetBrushColor(Red);
+        QVERIFY(area.Click(25, 25).isEmpty());
+    }
+
+    void clickBeforeAnyPictureDoesNothing() {
+        DrawingArea area;
+        area.Canvas().SetBrushColor(Red);
+        QVERIFY(area.Click(0, 0).isEmpty());
+        QCOMPARE(area.Canvas().Image().size(), QSize(91, 35));
+        QCOMPARE(PixelAt(area.Canvas().Image(), 0, 0), BackgroundColor);
+    }
+};
+
+QTEST_MAIN(TestDrawingArea)
+#include "test_drawing_area.moc"

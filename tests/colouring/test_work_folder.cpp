@@ -1,0 +1,112 @@
+#include "FileListing.h"
+#include "FrameFile.h"
+#include "PinsolaError.h"
+#include "TestImages.h"
+#include "WorkFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Makes every file write of this process stop at limit bytes, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+class TestWorkFolder : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.path() + "/" + name; }
+
+private slots:
+    void frameFileBytes() {
+        QVERIFY(WriteFrameFile(Path("cat.bmp.~rt"), TRect{0, 14, 914, 700}));
+        QCOMPARE(ReadAll(Path("cat.bmp.~rt")),
+                 QByteArray::fromHex("000000000e00000092030000bc020000"));
+        QCOMPARE(ReadFrameFile(Path("cat.bmp.~rt")), std::optional<TRect>(TRect{0, 14, 914, 700}));
+        QVERIFY(WriteFrameFile(Path("neg.~rt"), TRect{-1, -2, 2147483647, -2147483647 - 1}));
+        QCOMPARE(ReadFrameFile(Path("neg.~rt")),
+                 std::optional<TRect>(TRect{-1, -2, 2147483647, -2147483647 - 1}));
+        QCOMPARE(FrameFilePath("/w/cat.bmp"), QString("/w/cat.bmp.~rt"));
+    }
+
+    void workCopyIsAPixelExact24BitBitmap() {
+        QImage area = SolidImage(301, 7, BackgroundColor);
+        for (int x = 0; x < 301; ++x)
+            SetPixel(area, x, x % 7, TColor(x * 54321));
+        SaveWorkCopy(area, Path("pic.bmp"));
+        QImageReader reader(Path("pic.bmp"), "bmp");
+        QImage back = reader.read();
+        QCOMPARE(back.convertToFormat(QImage::Format_RGB888), area);
+        const QByteArray bytes = ReadAll(Path("pic.bmp"));
+        QCOMPARE(bytes.left(2), QByteArray("BM"));
+        QCOMPARE(int(bytes[28]), 24); // bits per pixel
+    }
+
+    void failedSaveKeepsThePreviousCopy() {
+        QTemporaryDir work;
+        const QString path = work.filePath("keep.bmp");
+        SaveWorkCopy(SolidImage(50, 40, 0x123456), path);
+        const QByteArray oldBytes = ReadAll(path);
+        {
+            FileSizeLimit diskFull(4096);
+            try {
+                SaveWorkCopy(SolidImage(400, 300, White), path);
+                QFAIL("the save reported success");
+            } catch (const PinsolaError& error) {
+                QCOMPARE(QString::fromStdString(error.what()), "Cannot create file " + path);
+            }
+        }
+        QCOMPARE(ReadAll(path), oldBytes);
+        QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.bmp"});
+    }
+
+    void saveIntoAMissingFolderFails() {
+        QVERIFY_THROWS_EXCEPTION(PinsolaError,
+                                 SaveWorkCopy(SolidImage(2, 2, White), Path("gone/x.bmp")));
+    }
+
+    void clearingDeletesOnlyListedFiles() {
+        QTemporaryDir work;
+        for (const char* name : {"a.bmp", "a.bmp.~rt", "B.BMP", "c.~RT", "keep.txt", "keep.png"})
+            QVERIFY(QFile(work.filePath(name)).open(QIODevice::WriteOnly));
+        QDir(work.path()).mkdir("folder.bmp");
+        FileListing listing;
+        ClearWorkFolder(listing, work.path() + "/");
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"folder.bmp", "keep.png", "keep.txt"}));
+        QCOMPARE(listing.Count(), 0);
+        QVERIFY_THROWS_EXCEPTION(PinsolaError, ClearWorkFolder(listing, work.path() + "/missing/"));
+    }
+};
+
+QTEST_MAIN(TestWorkFolder)
+#include "test_work_folder.moc"

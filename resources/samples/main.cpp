@@ -1,0 +1,48 @@
+// Writes the bundled sample pictures into the folder given as the only argument.
+#include "BmpFile.h"
+#include "Pictures.h"
+
+#include <QDir>
+#include <QString>
+#include <cstdio>
+
+namespace {
+
+struct Sample
+{
+    const char *fileName;
+    QImage (*draw)();
+    BmpEncoding encoding;
+};
+
+constexpr Sample samples[] = {
+    {"auto.bmp", drawCar, BmpEncoding::TwoColour4},
+    {"domek.bmp", drawHouse, BmpEncoding::TrueColour24},
+    {"kocka.bmp", drawCat, BmpEncoding::TrueColour24},
+    {"kvetina.bmp", drawFlower, BmpEncoding::Greyscale8},
+    {"motyl.bmp", drawButterfly, BmpEncoding::Monochrome1},
+    {"ryba.bmp", drawFish, BmpEncoding::TrueColour24},
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(".")) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    for (const Sample &sample : samples) {
+        const QString path = folder.filePath(QString::fromLatin1(sample.fileName));
+        if (!saveBmp(sample.draw(), path, sample.encoding)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}

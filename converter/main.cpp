@@ -1,0 +1,16 @@
+#include "ErrorBox.h"
+#include "TForm1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    try {
+        TForm1 form;
+        form.show();
+        return app.exec();
+    } catch (const std::exception& error) {
+        ShowErrorBox(nullptr, QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+// The standard error box: critical icon, the message, OK.
+void ShowErrorBox(QWidget* parent, const QString& message);
+
+// Runs an event handler so that no exception reaches the event loop; a failure is shown.
+template <class Handler> void RunHandler(QWidget* parent, Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        ShowErrorBox(parent, QString::fromLocal8Bit(error.what()));
+    }
+}

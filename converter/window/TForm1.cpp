@@ -1,0 +1,109 @@
+#include "TForm1.h"
+
+#include "ColorConversion.h"
+#include "CustomColors.h"
+#include "ErrorBox.h"
+#include "FieldEdit.h"
+#include "Placement.h"
+#include "TAboutBox.h"
+#include "TrackBar.h"
+
+#include <QColorDialog>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), Model_(this) {
+    BuildControls();
+    SwatchColorSet(Model_.SwatchColor());
+    ConnectHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectHandlers() {
+    for (const Field field : AllFields) {
+        connect(EditOf(field), &QLineEdit::textEdited, this,
+                [this, field](const QString& text) { FieldEdited(field, text); });
+    }
+    const std::array<void (TForm1::*)(), 3> applyField{
+        &TForm1::SpeedButton1Click, &TForm1::SpeedButton2Click, &TForm1::SpeedButton3Click};
+    for (const Field field : {Field::Edit1, Field::Edit2, Field::Edit3}) {
+        const auto apply = applyField[static_cast<std::size_t>(field)];
+        // Enter still reaches the field after its input path has run.
+        connect(EditOf(field), &QLineEdit::returnPressed, this, apply);
+        connect(EditOf(field), &FieldEdit::Left, this, apply);
+        connect(SpeedButtons_[static_cast<std::size_t>(field)], &QToolButton::clicked, this, apply);
+    }
+    for (const Slider slider : {Slider::TrackBarR, Slider::TrackBarG, Slider::TrackBarB}) {
+        connect(TrackBarOf(slider), &TrackBar::Moved, this,
+                [this, slider](int position) { TrackBarChange(slider, position); });
+    }
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(PopupMenu1->actions().constFirst(), &QAction::triggered, this, &TForm1::About1Click);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenu1->popup(event->globalPos());
+}
+
+void TForm1::FieldTextChanged(Field field, const QString& text) {
+    EditOf(field)->ReplaceText(text);
+}
+
+void TForm1::SliderChanged(Slider slider, SliderState state) {
+    TrackBar* bar = TrackBarOf(slider);
+    bar->setValue(state.Position);
+    bar->SetSelEnd(state.SelEnd);
+}
+
+void TForm1::SwatchColorSet(TColor color) {
+    QPalette palette = Panel1->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    Panel1->setPalette(palette);
+}
+
+void TForm1::FieldEdited(Field field, const QString& text) {
+    RunHandler(this, [&] { Model_.EditText(field, text); });
+}
+
+void TForm1::SpeedButton1Click() {
+    RunHandler(this, [this] { Model_.HEXclick(); });
+}
+
+void TForm1::SpeedButton2Click() {
+    RunHandler(this, [this] { Model_.SpeedButton2Click(); });
+}
+
+void TForm1::SpeedButton3Click() {
+    RunHandler(this, [this] { Model_.SpeedButton3Click(); });
+}
+
+void TForm1::TrackBarChange(Slider slider, int position) {
+    RunHandler(this, [&] { Model_.TrackBarChange(slider, position); });
+}
+
+// A cancelled dialog leaves the custom colours as they were before it opened.
+void TForm1::Button1Click() {
+    RunHandler(this, [this] {
+        const QList<QColor> customColors = SaveCustomColors();
+        ColorDialog1->setCurrentColor(ToQColor(Model_.DialogColor()));
+        ColorDialog1->adjustSize();
+        ColorDialog1->move(
+            ColorDialogPosition(screen()->availableGeometry(), ColorDialog1->size()));
+        if (ColorDialog1->exec() == QDialog::Accepted)
+            Model_.ColorDialogAccepted(FromQColor(ColorDialog1->selectedColor()));
+        else
+            RestoreCustomColors(customColors);
+    });
+}
+
+void TForm1::About1Click() {
+    RunHandler(this, [this] {
+        AboutBox->move(CentredPosition(screen()->availableGeometry(), AboutBox->size()));
+        AboutBox->exec();
+    });
+}

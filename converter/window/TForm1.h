@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ConverterModel.h"
+#include "SettingsSandbox.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class FieldEdit;
+class QColorDialog;
+class QFrame;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class TAboutBox;
+class TrackBar;
+
+// The converter window. Its controls mirror ConverterModel, which holds the state; the
+// handlers below only pass the user's actions on to it.
+class TForm1 : public QWidget, private ConverterObserver {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    FieldEdit* EditOf(Field field) const { return Edits_[static_cast<std::size_t>(field)]; }
+    TrackBar* TrackBarOf(Slider slider) const {
+        return TrackBars_[static_cast<std::size_t>(slider)];
+    }
+
+    void FieldTextChanged(Field field, const QString& text) override;
+    void SliderChanged(Slider slider, SliderState state) override;
+    void SwatchColorSet(TColor color) override;
+
+    void FieldEdited(Field field, const QString& text);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void TrackBarChange(Slider slider, int position);
+    void Button1Click();
+    void About1Click();
+
+    // Declared before the colour dialog, which writes into it when destroyed.
+    SettingsSandbox Settings_;
+    ConverterModel Model_;
+
+    QFrame* Panel1 = nullptr;
+    std::array<FieldEdit*, AllFields.size()> Edits_{};
+    std::array<TrackBar*, 3> TrackBars_{};
+    std::array<QToolButton*, 3> SpeedButtons_{}; // SpeedButton1 to SpeedButton3
+    QPushButton* Button1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    std::unique_ptr<QColorDialog> ColorDialog1;
+};

@@ -1,0 +1,118 @@
+#include "TForm1.h"
+
+#include "DesignedLabel.h"
+#include "DialogFlags.h"
+#include "FieldEdit.h"
+#include "Resources.h"
+#include "TAboutBox.h"
+#include "TrackBar.h"
+#include "VclFont.h"
+
+#include <QColorDialog>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+template <class W> W* Place(W* widget, const char* name, const QRect& geometry) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+void AddBevel(QWidget* parent, const char* name, const QString& hint, const QRect& geometry) {
+    auto* bevel = Place(new QFrame(parent), name, geometry);
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel->setToolTip(hint);
+}
+
+void AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    AddDesignedLabel(parent, name, text, geometry, VclFont(13, true));
+}
+
+QToolButton* AddSpeedButton(QWidget* parent, const char* name, int x, int y) {
+    auto* button = Place(new QToolButton(parent), name, {x, y, 23, 22});
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(TickImage());
+    button->setIconSize(QSize(16, 16));
+    return button;
+}
+
+} // namespace
+
+void TForm1::BuildControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Chromik"));
+    setWindowIcon(ProgramIcon());
+    setWindowFlags(DialogFrameFlags);
+    setFixedSize(194, 403);
+    setFont(VclFont(11));
+
+    Panel1 = Place(new QFrame(this), "Panel1", {0, 8, 191, 105});
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+
+    // Bevels first, so that the controls on them lie on top.
+    AddBevel(this, "Bevel1", QStringLiteral("for Win32"), {0, 120, 190, 65});
+    AddBevel(this, "Bevel2", QStringLiteral("HTML (for internet)"), {0, 194, 190, 175});
+
+    const auto addEdit = [this](Field field, const char* name, QRect geometry, int fontHeight) {
+        auto* edit = Place(new FieldEdit(this), name, geometry);
+        edit->setFont(VclFont(fontHeight, true));
+        edit->setMaxLength(MaxLength(field));
+        edit->setText(Model_.Text(field));
+        Edits_[static_cast<std::size_t>(field)] = edit;
+        return edit;
+    };
+
+    AddLabel(this, "Label5", QStringLiteral("BGR - HEX:"), {8, 126, 80, 16});
+    addEdit(Field::Edit2, "Edit2", {96, 123, 65, 24}, 13);
+    SpeedButtons_[1] = AddSpeedButton(this, "SpeedButton2", 161, 124);
+    AddLabel(this, "Label6", QStringLiteral("Index c."), {8, 158, 54, 16});
+    addEdit(Field::Edit3, "Edit3", {72, 155, 89, 24}, 13);
+    SpeedButtons_[2] = AddSpeedButton(this, "SpeedButton3", 161, 156);
+
+    AddLabel(this, "Label1", QStringLiteral("RGB - HEX:"), {8, 200, 80, 16});
+    addEdit(Field::Edit1, "Edit1", {88, 197, 73, 24}, 13);
+    SpeedButtons_[0] = AddSpeedButton(this, "SpeedButton1", 163, 198);
+    // The hex and index fields are reached with the mouse only.
+    for (const Field field : {Field::Edit1, Field::Edit2, Field::Edit3})
+        EditOf(field)->setFocusPolicy(Qt::ClickFocus);
+
+    AddLabel(this, "Label2", QStringLiteral("R"), {8, 233, 12, 16});
+    addEdit(Field::RE, "RE", {24, 230, 33, 21}, 11);
+    AddLabel(this, "Label3", QStringLiteral("G"), {72, 232, 12, 16});
+    addEdit(Field::GE, "GE", {88, 230, 33, 21}, 11);
+    AddLabel(this, "Label4", QStringLiteral("B"), {136, 232, 11, 16});
+    addEdit(Field::BE, "BE", {152, 230, 33, 21}, 11);
+
+    const std::array<const char*, 3> trackBarNames{"TrackBarR", "TrackBarG", "TrackBarB"};
+    for (std::size_t i = 0; i < TrackBars_.size(); ++i)
+        TrackBars_[i] =
+            Place(new TrackBar(this), trackBarNames[i], {16 + 64 * int(i), 256, 45, 110});
+
+    Button1 = Place(new QPushButton(QStringLiteral("Color dialog >>>"), this), "Button1",
+                    {0, 376, 191, 25});
+    Button1->setFont(VclFont(13, true));
+
+    setTabOrder(Button1, EditOf(Field::BE));
+    setTabOrder(EditOf(Field::BE), EditOf(Field::GE));
+    setTabOrder(EditOf(Field::GE), EditOf(Field::RE));
+    setTabOrder(EditOf(Field::RE), TrackBars_[0]);
+    setTabOrder(TrackBars_[0], TrackBars_[1]);
+    setTabOrder(TrackBars_[1], TrackBars_[2]);
+    Button1->setFocus();
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(QStringLiteral("About"))->setObjectName(QStringLiteral("About1"));
+
+    ColorDialog1 = std::make_unique<QColorDialog>(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+
+    AboutBox = new TAboutBox(this);
+}

@@ -72,19 +72,42 @@ void AreaBitmap::StretchDraw(const TRect& rect, const QImage& source) {
     const QRect r = Clip(rect, image_);
     if (r.isEmpty() || source.isNull())
         return;
-    const QImage src = source.convertToFormat(QImage::Format_RGB888);
+    // Bitmap files arrive as RGB32 and are read in place; a converted copy of a large picture
+    // would cost more than the drawing.
+    const bool readInPlace =
+        source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_RGB888;
+    const QImage src = readInPlace ? source : source.convertToFormat(QImage::Format_RGB888);
+    const int sourcePixelBytes = src.format() == QImage::Format_RGB32 ? 4 : 3;
     const qint64 targetWidth = qint64(rect.Right) - rect.Left;
     const qint64 targetHeight = qint64(rect.Bottom) - rect.Top;
     std::vector<qsizetype> sourceOffset(r.width());
     for (int x = r.left(); x <= r.right(); ++x)
         sourceOffset[x - r.left()] =
-            qsizetype((x - qint64(rect.Left)) * src.width() / targetWidth) * 3;
+            qsizetype((x - qint64(rect.Left)) * src.width() / targetWidth) * sourcePixelBytes;
+    const qsizetype rowBytes = qsizetype(r.width()) * 3;
+    int previousSy = -1;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const int sy = int((y - qint64(rect.Top)) * src.height() / targetHeight);
-        const uchar* from = src.constScanLine(sy);
         uchar* to = image_.scanLine(y) + qsizetype(r.left()) * 3;
-        for (int i = 0; i < r.width(); ++i)
-            std::memcpy(to + i * 3, from + sourceOffset[i], 3);
+        // An enlarged picture repeats whole rows.
+        if (sy == previousSy) {
+            std::memcpy(to, to - image_.bytesPerLine(), rowBytes);
+            continue;
+        }
+        previousSy = sy;
+        const uchar* from = src.constScanLine(sy);
+        if (sourcePixelBytes == 4) {
+            // 0xffRRGGBB, little-endian.
+            for (int i = 0; i < r.width(); ++i, to += 3) {
+                const uchar* p = from + sourceOffset[i];
+                to[0] = p[2];
+                to[1] = p[1];
+                to[2] = p[0];
+            }
+        } else {
+            for (int i = 0; i < r.width(); ++i)
+                std::memcpy(to + i * 3, from + sourceOffset[i], 3);
+        }
     }
 }
 

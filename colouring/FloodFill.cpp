@@ -1,5 +1,7 @@
 #include "FloodFill.h"
 
+#include "FillPixels.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -7,94 +9,149 @@
 
 namespace {
 
-// A run of pixels [xl, xr] on row y - dy that has been filled; row y is next to look at.
-struct Segment {
+// A painted run [left, right] of row y whose neighbours are still to be looked at: all of row
+// y + dy beside it, and of row y - dy only what lies outside the parent run it was found from.
+struct Run {
     int y;
-    int xl;
-    int xr;
+    int left;
+    int right;
     int dy;
+    int parentLeft;
+    int parentRight;
 };
 
-class Filler {
+// The runs waiting to be looked at, on memory that is kept for the next fill.
+class RunStack {
 public:
-    Filler(QImage& image, TColor oldColour, TColor newColour)
-        : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()),
-          height_(image.height()), old_{RedOf(oldColour), GreenOf(oldColour), BlueOf(oldColour)},
-          new_{RedOf(newColour), GreenOf(newColour), BlueOf(newColour)} {}
+    explicit RunStack(std::vector<Run>& storage)
+        : storage_(storage), base_(storage.data()), top_(base_),
+          limit_(base_ + storage.size()) {}
 
-    QRect Run(int x, int y) {
-        Push(y, x, x, 1);
-        Push(y + 1, x, x, -1);
-        while (!stack_.empty()) {
-            const Segment s = stack_.back();
-            stack_.pop_back();
-            ScanRow(s.y + s.dy, s.xl, s.xr, s.dy);
+    bool Empty() const { return top_ == base_; }
+    Run Pop() { return *--top_; }
+    void Push(const Run& run) {
+        if (top_ == limit_) {
+            const std::size_t used = std::size_t(top_ - base_);
+            base_ = Grow(storage_);
+            top_ = base_ + used;
+            limit_ = base_ + storage_.size();
         }
-        return changed_;
+        *top_++ = run;
     }
 
 private:
-    uchar* Pixel(int x, int y) const { return bits_ + qsizetype(y) * stride_ + qsizetype(x) * 3; }
-    bool IsOld(const uchar* p) const {
-        return p[0] == old_[0] && p[1] == old_[1] && p[2] == old_[2];
-    }
-    void Paint(uchar* p) const {
-        p[0] = new_[0];
-        p[1] = new_[1];
-        p[2] = new_[2];
+    // Out of line and without this, so that the stack's pointers can stay in registers.
+    [[gnu::noinline]] static Run* Grow(std::vector<Run>& storage) {
+        storage.resize(std::max<std::size_t>(1024, 2 * storage.size()));
+        return storage.data();
     }
 
-    void Push(int y, int xl, int xr, int dy) {
-        if (y + dy >= 0 && y + dy < height_)
-            stack_.push_back({y, xl, xr, dy});
-    }
+    std::vector<Run>& storage_;
+    Run* base_;
+    Run* top_;
+    Run* limit_;
+};
 
-    // Fills every old-coloured run of row y that touches [x1, x2] and queues its neighbours:
-    // the next row in the same direction, and the row it came from where the run overhangs.
-    void ScanRow(int y, int x1, int x2, int dy) {
-        int x = x1;
-        while (x >= 0 && IsOld(Pixel(x, y)))
-            Paint(Pixel(x--, y));
-        int left = x + 1;
-        bool inRun = x < x1;
-        if (inRun) {
-            if (left < x1)
-                Push(y, left, x1 - 1, -dy);
-            x = x1 + 1;
+// A span fill that paints each run the moment it is found and keeps only painted runs waiting:
+// a run's neighbours are scanned while they are likely still in the cache, and only runs that
+// really lead on are queued, never a range that may turn out empty. The hot members are forced
+// inline so that the fill's state stays in registers.
+class SpanFill {
+public:
+    SpanFill(const FillPixels& pixels, std::vector<Run>& storage)
+        : pixels_(pixels), stack_(storage) {}
+
+    QRect Fill(int x, int y) {
+        uchar* row = pixels_.Row(y);
+        const int left = pixels_.RunStart(row, x);
+        const int right = pixels_.PaintRun(row, left) - 1;
+        // No parent: the row above is scanned in full as the overhang of the row below.
+        Found({y, left, right, 1, right + 2, right + 1});
+        while (hasLatest_ || !stack_.Empty()) {
+            const Run run = hasLatest_ ? latest_ : stack_.Pop();
+            hasLatest_ = false;
+            LookAround(run);
         }
+        return QRect(QPoint(minX_, minY_), QPoint(maxX_, maxY_));
+    }
+
+private:
+    bool HasRow(int y) const { return unsigned(y) < unsigned(pixels_.Height()); }
+
+    // The parent run's own neighbours are never old: runs are maximal, and a pixel that is not
+    // old never becomes old. So the overhangs start one pixel clear of the parent.
+    [[gnu::always_inline]] void LookAround(const Run& run) {
+        const int next = run.y + run.dy;
+        if (HasRow(next))
+            PaintRunsIn(next, run.left, run.right, run);
+        const int back = run.y - run.dy;
+        if (!HasRow(back))
+            return;
+        if (run.left <= run.parentLeft - 2)
+            PaintRunsIn(back, run.left, std::min(run.right, run.parentLeft - 2), run);
+        if (run.right >= run.parentRight + 2)
+            PaintRunsIn(back, std::max(run.left, run.parentRight + 2), run.right, run);
+    }
+
+    // Paints every old run of row y that touches [from, to], found from parent.
+    [[gnu::always_inline]] void PaintRunsIn(int y, int from, int to, const Run& parent) {
+        uchar* row = pixels_.Row(y);
+        int left = pixels_.IsOld(row, from) ? pixels_.RunStart(row, from)
+                                            : pixels_.NextOld(row, from + 1, to + 1);
+        while (left <= to) {
+            const int right = pixels_.PaintRun(row, left) - 1;
+            if (left == right)
+                FollowColumn(left, y, y - parent.y);
+            else
+                Found({y, left, right, y - parent.y, parent.left, parent.right});
+            left = pixels_.NextOld(row, right + 2, to + 1);
+        }
+    }
+
+    // A run of one pixel found beside its parent has only the pixel beyond it left to look at,
+    // and so has every one-pixel run that follows: a one-pixel corridor is followed in place.
+    [[gnu::always_inline]] void FollowColumn(int x, int y, int dy) {
+        minX_ = std::min(minX_, x);
+        maxX_ = std::max(maxX_, x);
         for (;;) {
-            if (inRun) {
-                while (x < width_ && IsOld(Pixel(x, y)))
-                    Paint(Pixel(x++, y));
-                Push(y, left, x - 1, dy);
-                if (x > x2 + 1)
-                    Push(y, x2 + 1, x - 1, -dy);
-                Mark(left, x - 1, y);
-            }
-            x = SkipToOld(x + 1, x2, y);
-            if (x > x2)
+            minY_ = std::min(minY_, y);
+            maxY_ = std::max(maxY_, y);
+            const int next = y + dy;
+            if (!HasRow(next))
                 return;
-            left = x;
-            inRun = true;
+            uchar* row = pixels_.Row(next);
+            if (!pixels_.IsOld(row, x))
+                return;
+            const int left = pixels_.RunStart(row, x);
+            const int right = pixels_.PaintRun(row, left) - 1;
+            y = next;
+            if (left != right) {
+                Found({y, left, right, dy, x, x});
+                return;
+            }
         }
     }
 
-    int SkipToOld(int x, int x2, int y) const {
-        while (x <= x2 && !IsOld(Pixel(x, y)))
-            ++x;
-        return x;
+    [[gnu::always_inline]] void Found(const Run& run) {
+        minX_ = std::min(minX_, run.left);
+        maxX_ = std::max(maxX_, run.right);
+        minY_ = std::min(minY_, run.y);
+        maxY_ = std::max(maxY_, run.y);
+        if (hasLatest_)
+            stack_.Push(latest_);
+        latest_ = run;
+        hasLatest_ = true;
     }
 
-    void Mark(int xl, int xr, int y) { changed_ |= QRect(xl, y, xr - xl + 1, 1); }
-
-    uchar* bits_;
-    qsizetype stride_;
-    int width_;
-    int height_;
-    uchar old_[3];
-    uchar new_[3];
-    std::vector<Segment> stack_;
-    QRect changed_;
+    const FillPixels& pixels_;
+    RunStack stack_;
+    // The run found last, looked at next without a trip through the stack.
+    Run latest_{};
+    bool hasLatest_ = false;
+    int minX_ = pixels_.Width();
+    int maxX_ = -1;
+    int minY_ = pixels_.Height();
+    int maxY_ = -1;
 };
 
 } // namespace
@@ -103,10 +160,12 @@ QRect FloodFill(QImage& image, int x, int y, TColor newColour) {
     Q_ASSERT(image.format() == QImage::Format_RGB888);
     if (!image.rect().contains(x, y))
         return {};
-    const uchar* p = image.constScanLine(y) + qsizetype(x) * 3;
-    const TColor oldColour = p[0] | (p[1] << 8) | (p[2] << 16);
+    const TColor oldColour = FillPixels::ColourAt(image.constScanLine(y) + qsizetype(x) * 3);
     newColour &= 0xFFFFFF;
     if (oldColour == newColour)
         return {};
-    return Filler(image, oldColour, newColour).Run(x, y);
+    // Kept from click to click: a fill allocates only when it needs more than any fill before.
+    thread_local std::vector<Run> storage;
+    const FillPixels pixels(image, oldColour, newColour);
+    return SpanFill(pixels, storage).Fill(x, y);
 }

@@ -1,10 +1,10 @@
 #include "FrameFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <array>
+#include <unistd.h>
 
 namespace {
 
@@ -32,7 +32,14 @@ bool WriteFrameFile(const QString& path, const TRect& rect) {
     const qint32 fields[] = {rect.Left, rect.Top, rect.Right, rect.Bottom};
     for (int i = 0; i < 4; ++i)
         qToLittleEndian<qint32>(fields[i], bytes.data() + 4 * i);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(bytes.data(), FrameFileSize) == FrameFileSize && file.commit();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes.data(), FrameFileSize) == FrameFileSize && file.flush() &&
+        fsync(file.handle()) == 0)
+        return true;
+    // QFile::remove() would keep a file whose buffered bytes could not be flushed.
+    file.close();
+    QFile::remove(path);
+    return false;
 }

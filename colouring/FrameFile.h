@@ -11,5 +11,5 @@
 QString FrameFilePath(const QString& workCopyPath);
 // Empty when the file does not open or holds fewer than 16 bytes.
 std::optional<TRect> ReadFrameFile(const QString& path);
-// Replaces the file atomically; false when it could not be written.
+// Writes the whole file through to the disk; false, leaving no file, when it could not.
 bool WriteFrameFile(const QString& path, const TRect& rect);

@@ -3,7 +3,6 @@
 #include "CaptionPanel.h"
 #include "DefaultPalette.h"
 #include "ErrorBox.h"
-#include "FrameFile.h"
 #include "ImageView.h"
 #include "MainLayout.h"
 #include "PalettePanel.h"
@@ -152,6 +151,7 @@ void TMainForm::FormShow() {
 
 void TMainForm::ShowPicture() {
     QString path = WorkDir_ + WorkFileName(CurrentFile_);
+    FinishInterruptedSave(path);
     bool isTemplate = false;
     if (!QFileInfo(path).isFile()) {
         path = CurrentFile_;
@@ -179,9 +179,8 @@ void TMainForm::PaintBox1MouseDown(int entry) {
 void TMainForm::SaveWork() {
     if (CurrentFile_.isEmpty())
         return;
-    const QString path = WorkDir_ + WorkFileName(CurrentFile_);
-    SaveWorkCopy(Area_.Canvas().Image(), path);
-    WriteFrameFile(FrameFilePath(path), Area_.PictureRect());
+    SaveWorkCopy(Area_.Canvas().Image(), Area_.PictureRect(),
+                 WorkDir_ + WorkFileName(CurrentFile_));
 }
 
 void TMainForm::SpeedButton1Click() {

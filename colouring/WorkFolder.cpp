@@ -1,24 +1,77 @@
 #include "WorkFolder.h"
 
 #include "FileListing.h"
+#include "FrameFile.h"
 #include "PinsolaError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+// New files wait beside their final names under names that the listing patterns do not match.
+// A staged work copy means its save never finished; a staged frame file without it means the
+// copy is in place and the frame was about to follow.
+QString StagedPath(const QString& path) {
+    return path + QStringLiteral(".new");
+}
+
+bool WriteStagedCopy(const QImage& area, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (QImageWriter(&file, "bmp").write(area) && file.flush() && fsync(file.handle()) == 0)
+        return true;
+    // QFile::remove() would keep a file whose buffered bytes could not be flushed.
+    file.close();
+    QFile::remove(path);
+    return false;
+}
+
+// Replaces any file at to in one step.
+bool MoveOver(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(),
+                            QFile::encodeName(to).toStdString(), error);
+    return !error;
+}
+
+} // namespace
 
 QString WorkFileName(const QString& picturePath) {
     return QFileInfo(picturePath).fileName();
 }
 
-void SaveWorkCopy(const QImage& area, const QString& path) {
-    QSaveFile file(path);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && QImageWriter(&file, "bmp").write(area) && file.commit();
-    if (!saved)
+void SaveWorkCopy(const QImage& area, const TRect& frame, const QString& path) {
+    FinishInterruptedSave(path);
+    const QString stagedCopy = StagedPath(path);
+    const QString stagedFrame = StagedPath(FrameFilePath(path));
+    if (!WriteStagedCopy(area, stagedCopy))
         throw PinsolaError(QStringLiteral("Cannot create file %1").arg(path));
+    const bool frameStaged = WriteFrameFile(stagedFrame, frame);
+    // Moving the copy in is the moment the save takes effect.
+    if (!MoveOver(stagedCopy, path)) {
+        QFile::remove(stagedCopy);
+        QFile::remove(stagedFrame);
+        throw PinsolaError(QStringLiteral("Cannot create file %1").arg(path));
+    }
+    if (frameStaged && !MoveOver(stagedFrame, FrameFilePath(path)))
+        QFile::remove(stagedFrame);
+}
+
+void FinishInterruptedSave(const QString& path) {
+    const QString stagedFrame = StagedPath(FrameFilePath(path));
+    if (QFileInfo::exists(StagedPath(path))) {
+        QFile::remove(StagedPath(path));
+        QFile::remove(stagedFrame);
+    } else if (QFileInfo::exists(stagedFrame) && !MoveOver(stagedFrame, FrameFilePath(path))) {
+        QFile::remove(stagedFrame);
+    }
 }
 
 void ClearWorkFolder(FileListing& listing, const QString& workDir) {

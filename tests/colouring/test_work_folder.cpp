@@ -62,7 +62,7 @@ private slots:
         QImage area = SolidImage(301, 7, BackgroundColor);
         for (int x = 0; x < 301; ++x)
             SetPixel(area, x, x % 7, TColor(x * 54321));
-        SaveWorkCopy(area, Path("pic.bmp"));
+        SaveWorkCopy(area, TRect{0, 0, 301, 7}, Path("pic.bmp"));
         QImageReader reader(Path("pic.bmp"), "bmp");
         QImage back = reader.read();
         QCOMPARE(back.convertToFormat(QImage::Format_RGB888), area);
@@ -74,24 +74,26 @@ private slots:
     void failedSaveKeepsThePreviousCopy() {
         QTemporaryDir work;
         const QString path = work.filePath("keep.bmp");
-        SaveWorkCopy(SolidImage(50, 40, 0x123456), path);
+        SaveWorkCopy(SolidImage(50, 40, 0x123456), TRect{1, 2, 3, 4}, path);
         const QByteArray oldBytes = ReadAll(path);
         {
             FileSizeLimit diskFull(4096);
             try {
-                SaveWorkCopy(SolidImage(400, 300, White), path);
+                SaveWorkCopy(SolidImage(400, 300, White), TRect{5, 6, 7, 8}, path);
                 QFAIL("the save reported success");
             } catch (const PinsolaError& error) {
                 QCOMPARE(QString::fromStdString(error.what()), "Cannot create file " + path);
             }
         }
         QCOMPARE(ReadAll(path), oldBytes);
-        QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.bmp"});
+        QCOMPARE(ReadFrameFile(path + ".~rt"), std::optional<TRect>(TRect{1, 2, 3, 4}));
+        QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"keep.bmp", "keep.bmp.~rt"}));
     }
 
     void saveIntoAMissingFolderFails() {
-        QVERIFY_THROWS_EXCEPTION(PinsolaError,
-                                 SaveWorkCopy(SolidImage(2, 2, White), Path("gone/x.bmp")));
+        QVERIFY_THROWS_EXCEPTION(
+            PinsolaError, SaveWorkCopy(SolidImage(2, 2, White), TRect{}, Path("gone/x.bmp")));
     }
 
     void clearingDeletesOnlyListedFiles() {

@@ -1,0 +1,74 @@
+#include "FillCases.h"
+#include "FloodFill.h"
+#include "PlainSpanFill.h"
+#include "Stopwatch.h"
+#include "Yardstick.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+// Two colours that no input holds: each fill repaints exactly the area the first one painted.
+constexpr TColor Alternating[] = {0x0000FF, 0x00FF00};
+
+using FillFunction = std::function<void(QImage&, int, int, TColor)>;
+
+void TimeFill(benchmark::State& state, FillInput& input, const FillFunction& fill) {
+    MemsetReference memset(input.image.sizeInBytes());
+    std::vector<double> fillMs;
+    std::vector<double> memsetMs;
+    for (auto _ : state) {
+        const TColor colour = Alternating[fillMs.size() % 2];
+        fillMs.push_back(
+            MillisecondsOf([&] { fill(input.image, input.click.x(), input.click.y(), colour); }));
+        state.SetIterationTime(fillMs.back() / 1000);
+        memsetMs.push_back(memset.Milliseconds());
+    }
+    ReportAgainst(state, "memset", fillMs, memsetMs);
+}
+
+void Fill(benchmark::State& state, FillCase kind, int width, int height) {
+    FillInput input = MakeFillCase(kind, width, height);
+    QRect changed;
+    TimeFill(state, input, [&](QImage& image, int x, int y, TColor colour) {
+        changed = FloodFill(image, x, y, colour);
+    });
+    state.counters["changed_px"] = double(changed.width()) * changed.height();
+}
+
+// The baseline, checked first to paint exactly what the program's fill paints.
+void PlainFill(benchmark::State& state, FillCase kind, int width, int height) {
+    FillInput input = MakeFillCase(kind, width, height);
+    QImage plain = input.image.copy();
+    QImage ours = input.image.copy();
+    PlainSpanFill(plain, input.click.x(), input.click.y(), Alternating[0]);
+    FloodFill(ours, input.click.x(), input.click.y(), Alternating[0]);
+    if (plain != ours) {
+        state.SkipWithError("the baseline paints other pixels than the program's fill");
+        return;
+    }
+    TimeFill(state, input, PlainSpanFill);
+}
+
+void RegisterFills() {
+    const std::pair<const char*, void (*)(benchmark::State&, FillCase, int, int)> variants[] = {
+        {"fill", Fill}, {"plain_span_fill", PlainFill}};
+    for (const auto& [prefix, run] : variants)
+        for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)})
+            for (const FillCase kind : AllFillCases) {
+                const QString name = QStringLiteral("%1/%2/%3x%4")
+                                         .arg(QLatin1String(prefix), FillCaseName(kind))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                benchmark::RegisterBenchmark(qPrintable(name), run, kind, size.width(),
+                                             size.height())
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
+}
+
+const bool registered = (RegisterFills(), true);
+
+} // namespace

@@ -1,0 +1,174 @@
+// pinsola-bench: times the colouring program's own fill, template draw and arrow press on any
+// input, so that other tools can be timed on the same files.
+
+#include "ArrowPress.h"
+#include "BitmapFile.h"
+#include "DrawingArea.h"
+#include "FillCases.h"
+#include "Stopwatch.h"
+
+#include <QCoreApplication>
+#include <QImageWriter>
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr int DefaultRepeats = 10;
+constexpr TColor Red = 0x0000FF;
+
+const char* const Usage =
+    "usage:\n"
+    "  pinsola-bench fill IMAGE.bmp X Y [--colour N] [--repeat N]\n"
+    "  pinsola-bench draw IMAGE.bmp W H [--repeat N]\n"
+    "  pinsola-bench navigate W H [--repeat N]\n"
+    "  pinsola-bench make-case NAME W H OUT.bmp\n"
+    "NAME is one of open, spiral, maze, serpentine, grid-cell. N may be decimal or 0x hex;\n"
+    "a colour is 0x00BBGGRR, so 255 is red.\n";
+
+struct UsageError {};
+struct Failure {
+    QString message;
+};
+
+// The positional arguments and the --colour and --repeat options of one command.
+struct Arguments {
+    QStringList positional;
+    TColor colour = Red;
+    int repeats = DefaultRepeats;
+
+    static Arguments Parse(const QStringList& words) {
+        Arguments parsed;
+        for (int i = 0; i < words.size(); ++i) {
+            if (words[i] == QLatin1String("--colour") && i + 1 < words.size())
+                parsed.colour = Number(words[++i]);
+            else if (words[i] == QLatin1String("--repeat") && i + 1 < words.size())
+                parsed.repeats = int(Number(words[++i]));
+            else if (words[i].startsWith(QLatin1String("--")))
+                throw UsageError{};
+            else
+                parsed.positional << words[i];
+        }
+        if (parsed.repeats < 1)
+            throw UsageError{};
+        return parsed;
+    }
+    int Int(int i) const { return int(Number(positional.value(i))); }
+
+    static unsigned Number(const QString& word) {
+        bool ok = false;
+        const unsigned value = word.toUInt(&ok, 0);
+        if (!ok)
+            throw UsageError{};
+        return value;
+    }
+};
+
+void Report(qint64 filled, const std::vector<double>& milliseconds) {
+    std::printf("filled=%lld median_ms=%.4f min_ms=%.4f\n", static_cast<long long>(filled),
+                Median(milliseconds), Minimum(milliseconds));
+}
+
+std::vector<double> Time(int repeats, const std::function<void()>& prepare,
+                         const std::function<void()>& work) {
+    std::vector<double> milliseconds;
+    for (int i = 0; i < repeats; ++i) {
+        prepare();
+        milliseconds.push_back(MillisecondsOf(work));
+    }
+    return milliseconds;
+}
+
+qint64 ChangedPixels(const QImage& before, const QImage& after) {
+    qint64 changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        const uchar* a = before.constScanLine(y);
+        const uchar* b = after.constScanLine(y);
+        for (int x = 0; x < before.width() * 3; x += 3)
+            changed += a[x] != b[x] || a[x + 1] != b[x + 1] || a[x + 2] != b[x + 2];
+    }
+    return changed;
+}
+
+// The picture is shown as a work copy, 1:1 in an area of its own size, so that the click runs
+// the program's own rule: inside the picture, and no outline unless white.
+void Fill(const Arguments& args) {
+    if (args.positional.size() != 3)
+        throw UsageError{};
+    const QString path = args.positional[0];
+    const std::optional<QImage> picture = ReadBitmapFile(path);
+    DrawingArea area;
+    if (!picture || !area.LoadPicture(path, false, picture->width(), picture->height()))
+        throw Failure{QStringLiteral("cannot read %1").arg(path)};
+    area.Canvas().SetBrushColor(args.colour);
+    const QImage original = area.Canvas().Image().copy();
+    const int x = args.Int(1), y = args.Int(2);
+    // The canvas must own its copy alone, or the fill's first write would copy it in the timing.
+    const auto freshCopy = [&] { area.Canvas().Assign(original.copy()); };
+    const std::vector<double> ms = Time(args.repeats, freshCopy, [&] { area.Click(x, y); });
+    Report(ChangedPixels(original, area.Canvas().Image()), ms);
+}
+
+void Draw(const Arguments& args) {
+    if (args.positional.size() != 3)
+        throw UsageError{};
+    const QString path = args.positional[0];
+    const int width = args.Int(1), height = args.Int(2);
+    DrawingArea area;
+    // Once untimed: the program draws into an area that already has its size.
+    if (!area.LoadPicture(path, true, width, height))
+        throw Failure{QStringLiteral("cannot read %1").arg(path)};
+    const auto draw = [&] { area.LoadPicture(path, true, width, height); };
+    Report(qint64(width) * height, Time(args.repeats, [] {}, draw));
+}
+
+void Navigate(const Arguments& args) {
+    if (args.positional.size() != 2)
+        throw UsageError{};
+    const int width = args.Int(0), height = args.Int(1);
+    ArrowPressRig rig(width, height);
+    const std::vector<double> ms =
+        Time(args.repeats, [&] { rig.PrepareNextPress(); }, [&] { rig.Press(); });
+    Report(qint64(width) * height, ms);
+}
+
+void MakeCase(const Arguments& args) {
+    if (args.positional.size() != 4)
+        throw UsageError{};
+    const std::optional<FillCase> kind = FillCaseNamed(args.positional[0]);
+    if (!kind)
+        throw UsageError{};
+    const FillInput input = MakeFillCase(*kind, args.Int(1), args.Int(2));
+    const QString out = args.positional[3];
+    if (!QImageWriter(out, "bmp").write(input.image))
+        throw Failure{QStringLiteral("cannot write %1").arg(out)};
+    std::printf("click=%d,%d\n", input.click.x(), input.click.y());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QCoreApplication app(argc, argv);
+    const QStringList words = QCoreApplication::arguments().mid(1);
+    const std::pair<const char*, void (*)(const Arguments&)> commands[] = {
+        {"fill", Fill}, {"draw", Draw}, {"navigate", Navigate}, {"make-case", MakeCase}};
+    try {
+        for (const auto& [name, run] : commands)
+            if (!words.isEmpty() && words.front() == QLatin1String(name)) {
+                run(Arguments::Parse(words.mid(1)));
+                return 0;
+            }
+        throw UsageError{};
+    } catch (const UsageError&) {
+        std::fputs(Usage, stderr);
+        return 2;
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "pinsola-bench: %s\n", qPrintable(failure.message));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pinsola-bench: %s\n", error.what());
+    }
+    return 1;
+}

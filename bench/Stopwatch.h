@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+template <class Work>
+double MillisecondsOf(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    std::forward<Work>(work)();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double Median(std::vector<double> values);
+double Minimum(const std::vector<double>& values);
+
+// The yardstick every timing is reported against: clearing the same number of bytes.
+class MemsetReference {
+public:
+    explicit MemsetReference(qsizetype bytes);
+    double Milliseconds();
+
+private:
+    std::vector<unsigned char> bytes_;
+    unsigned char value_ = 0;
+};

@@ -1,0 +1,107 @@
+#include "FillCases.h"
+#include "FloodFill.h"
+#include "TestImages.h"
+
+#include <QTest>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// The plainest correct fill, one pixel at a time, against which the fast one is held.
+QRect ReferenceFill(QImage& image, QPoint click, TColor colour) {
+    const TColor old = PixelAt(image, click.x(), click.y());
+    colour &= 0xFFFFFF;
+    if (old == colour)
+        return {};
+    QRect changed;
+    std::vector<QPoint> stack{click};
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        if (!image.rect().contains(p) || PixelAt(image, p.x(), p.y()) != old)
+            continue;
+        SetPixel(image, p.x(), p.y(), colour);
+        changed |= QRect(p, QSize(1, 1));
+        stack.insert(stack.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1),
+                                   p - QPoint(0, 1)});
+    }
+    return changed;
+}
+
+void CompareFills(const QImage& original, QPoint click, TColor colour) {
+    QImage expected = original;
+    QImage actual = original;
+    const QRect expectedChange = ReferenceFill(expected, click, colour);
+    const QRect actualChange = FloodFill(actual, click.x(), click.y(), colour);
+    QVERIFY2(actual == expected, qPrintable(QStringLiteral("click at %1,%2 in %3x%4")
+                                                .arg(click.x())
+                                                .arg(click.y())
+                                                .arg(original.width())
+                                                .arg(original.height())));
+    QCOMPARE(actualChange, expectedChange);
+}
+
+} // namespace
+
+class TestFillEquivalence : public QObject {
+    Q_OBJECT
+private slots:
+    // The timed inputs at sizes that put run ends at every position of an 8-pixel block.
+    void generatedCases_data() {
+        QTest::addColumn<FillCase>("kind");
+        QTest::addColumn<QSize>("size");
+        for (const FillCase kind : AllFillCases)
+            for (const QSize size : {QSize(3, 3), QSize(4, 7), QSize(17, 9), QSize(40, 31),
+                                     QSize(67, 45), QSize(130, 70)})
+                QTest::addRow("%s %dx%d", qPrintable(FillCaseName(kind)), size.width(),
+                              size.height())
+                    << kind << size;
+    }
+    void generatedCases() {
+        QFETCH(FillCase, kind);
+        QFETCH(QSize, size);
+        const FillInput input = MakeFillCase(kind, size.width(), size.height());
+        CompareFills(input.image, input.click, 0x0000FF);
+        // Clicking the walls fills them instead: black is the clicked colour there.
+        CompareFills(input.image, {0, 0}, 0x00FF00);
+    }
+
+    // Blotches of colours that share bytes with each other, so that no block test can decide
+    // by one byte alone; every click of a sequence recolours the image the next click sees.
+    void randomImages_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<std::vector<TColor>>("palette");
+        const std::vector<TColor> twoTone{White, Black};
+        const std::vector<TColor> oneByteApart{0xFFFFFF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0xFEFFFF};
+        for (const QSize size : {QSize(1, 1), QSize(1, 23), QSize(23, 1), QSize(9, 7),
+                                 QSize(31, 17), QSize(64, 48), QSize(101, 33)}) {
+            QTest::addRow("two-tone %dx%d", size.width(), size.height()) << size << twoTone;
+            QTest::addRow("one byte apart %dx%d", size.width(), size.height())
+                << size << oneByteApart;
+        }
+    }
+    void randomImages() {
+        QFETCH(QSize, size);
+        QFETCH(std::vector<TColor>, palette);
+        std::mt19937 random(size.width() * 1000 + size.height());
+        const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+        QImage image = SolidImage(size.width(), size.height(), palette[0]);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (pick(3) == 0)
+                    SetPixel(image, x, y, palette[pick(int(palette.size()))]);
+        for (int click = 0; click < 40; ++click) {
+            const QPoint at(pick(size.width()), pick(size.height()));
+            const TColor colour = palette[pick(int(palette.size()))];
+            CompareFills(image, at, colour);
+            if (QTest::currentTestFailed())
+                return;
+            FloodFill(image, at.x(), at.y(), colour);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFillEquivalence)
+#include "test_fill_equivalence.moc"

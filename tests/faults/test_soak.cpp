@@ -1,0 +1,96 @@
+// A long session on the bundled samples: random palette clicks, fills and arrow presses. Run
+// under AddressSanitizer it shows any leak at exit; here it checks that memory in use stays put.
+
+#include "FaultSupport.h"
+#include "TestImages.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PINSOLA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PINSOLA_ASAN 1
+#endif
+#endif
+
+#ifdef PINSOLA_ASAN
+// From the sanitizer runtime; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+constexpr int Actions = 10000;
+constexpr int WarmUpActions = 1000;
+
+qint64 HeapInUse() {
+#ifdef PINSOLA_ASAN
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+} // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tenThousandRandomActions() {
+        ProgramFolder folder;
+        const QDir samples(SAMPLES_DIR);
+        const QStringList pictures = samples.entryList({"*.bmp"}, QDir::Files);
+        QVERIFY(!pictures.isEmpty());
+        for (const QString& name : pictures)
+            QVERIFY(QFile::copy(samples.filePath(name), folder.Templates() + name));
+
+        auto form = StartProgram(folder.Path());
+        QVERIFY(form);
+        QWidget* palette = form->findChild<QWidget*>("PaintBox1");
+        QWidget* image = form->findChild<QWidget*>("Image1");
+        QToolButton* arrows[] = {form->findChild<QToolButton*>("SpeedButton1"),
+                                 form->findChild<QToolButton*>("SpeedButton2")};
+        const qint64 areaBytes = qint64(image->width()) * image->height() * 3;
+        const auto randomPoint = [](QRandomGenerator& random, const QWidget* widget) {
+            return QPoint(random.bounded(widget->width()), random.bounded(widget->height()));
+        };
+
+        ErrorBoxes boxes;
+        QRandomGenerator random(4711);
+        qint64 heapAfterWarmUp = 0;
+        for (int action = 0; action < Actions; ++action) {
+            if (action == WarmUpActions)
+                heapAfterWarmUp = HeapInUse();
+            const int kind = random.bounded(100);
+            if (kind < 40)
+                QTest::mouseClick(palette, Qt::LeftButton, {}, randomPoint(random, palette));
+            else if (kind < 95)
+                QTest::mouseClick(image, Qt::LeftButton, {}, randomPoint(random, image));
+            else
+                arrows[random.bounded(2)]->click();
+        }
+        const qint64 growth = HeapInUse() - heapAfterWarmUp;
+        QVERIFY2(growth <= areaBytes, qPrintable(QString("the heap grew by %1 bytes, the drawing "
+                                                         "area holds %2")
+                                                     .arg(growth)
+                                                     .arg(areaBytes)));
+        QCOMPARE(boxes.texts, QStringList());
+        // Nothing but work copies and their frame files gathered in the work folder.
+        QCOMPARE(QDir(folder.Work()).entryList(QDir::Files | QDir::Hidden).size(),
+                 2 * pictures.size());
+        QVERIFY(form->close());
+    }
+};
+
+QTEST_MAIN(TestSoak)
+#include "test_soak.moc"

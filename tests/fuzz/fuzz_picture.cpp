@@ -1,0 +1,178 @@
+// Loads arbitrary bytes as a template or as a work copy with its frame file into a drawing area
+// of arbitrary size, then colours at arbitrary points, checking each fill against a plain
+// reference fill.
+//
+// Input: flags (bit 0: a template, else a work copy), the frame file's length, the area's width
+// and height (16 bits each), 20 frame file bytes, a click count and 8 clicks of x, y (signed 16
+// bits) and colour (24 bits); the rest is the picture file.
+
+#include "BitmapFile.h"
+#include "DrawingArea.h"
+#include "FrameFile.h"
+#include "FuzzSupport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <vector>
+
+namespace {
+
+// Large enough for every layout rule, small enough to keep runs fast.
+constexpr int MaxAreaSide = 512;
+constexpr int FrameBytes = 20;
+constexpr int MaxClicks = 8;
+
+struct Click {
+    int x;
+    int y;
+    TColor colour;
+};
+
+TColor PixelOf(const QImage& image, int x, int y) {
+    const uchar* p = image.constScanLine(y) + qsizetype(x) * 3;
+    return p[0] | (p[1] << 8) | (p[2] << 16);
+}
+
+// The fill as its definition says: every pixel of the clicked colour reachable through edges.
+QImage ReferenceClick(const DrawingArea& area, int x, int y) {
+    QImage image = area.Canvas().Image().copy();
+    if (!area.PictureRect().Contains(x, y) || !image.rect().contains(x, y))
+        return image;
+    const TColor old = PixelOf(image, x, y);
+    const TColor fill = area.Canvas().BrushColor() & 0xFFFFFF;
+    if (!IsFillable(old) || old == fill)
+        return image;
+    std::vector<QPoint> pending{{x, y}};
+    while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
+        if (!image.rect().contains(p) || PixelOf(image, p.x(), p.y()) != old)
+            continue;
+        uchar* pixel = image.scanLine(p.y()) + qsizetype(p.x()) * 3;
+        pixel[0] = RedOf(fill);
+        pixel[1] = GreenOf(fill);
+        pixel[2] = BlueOf(fill);
+        pending.insert(pending.end(),
+                       {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+    }
+    return image;
+}
+
+QRect ChangedPixels(const QImage& before, const QImage& after) {
+    QRect changed;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (PixelOf(before, x, y) != PixelOf(after, x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+bool IsRunLength(const QByteArray& file) {
+    if (file.size() < 34)
+        return false;
+    const quint32 compression = qFromLittleEndian<quint32>(file.constData() + 30);
+    return compression == 1 || compression == 2;
+}
+
+// A bitmap accepted as complete must decode the same whatever follows its data: had the decoder
+// run past the end, the bytes appended here would show in the picture.
+void CheckDataWasComplete(const QByteArray& file, const QImage& decoded) {
+    if (IsRunLength(file))
+        return; // its length is stated, not computed, and the decoder may stop anywhere in it
+    QByteArray extended = file + QByteArray(256 * 1024, char(0xA5));
+    QBuffer buffer(&extended);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(512);
+    // Compared in a format whose every bit is defined: Qt compares palette pictures through their
+    // colour tables, even at indices the table does not hold.
+    const auto defined = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    FUZZ_CHECK(defined(reader.read()) == defined(decoded));
+}
+
+void CheckLoad(const DrawingArea& area, bool loaded, const QImage& before, const TRect& rectBefore,
+               bool isTemplate, int width, int height, const QByteArray& frame) {
+    if (!loaded) {
+        FUZZ_CHECK(area.Canvas().Image() == before);
+        FUZZ_CHECK(area.PictureRect() == rectBefore);
+        return;
+    }
+    const bool empty = width == 0 || height == 0;
+    FUZZ_CHECK(area.Canvas().Width() == (empty ? 0 : width));
+    FUZZ_CHECK(area.Canvas().Height() == (empty ? 0 : height));
+    FUZZ_CHECK(area.Canvas().Image().format() == QImage::Format_RGB888 || empty);
+    if (isTemplate)
+        return;
+    TRect expected{0, 0, area.Canvas().Width(), area.Canvas().Height()};
+    if (frame.size() >= 16) {
+        const auto field = [&](int i) {
+            return qFromLittleEndian<qint32>(frame.constData() + 4 * i);
+        };
+        expected = {field(0), field(1), field(2), field(3)};
+    }
+    FUZZ_CHECK(area.PictureRect() == expected);
+    FUZZ_CHECK(area.Canvas().BrushColor() == BackgroundColor);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Warnings about null images would only slow the runs down.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ByteReader in(data, size);
+    const bool isTemplate = in.Byte() & 1;
+    const int frameLength = in.Byte() % (FrameBytes + 1);
+    const int width = in.Unsigned(2) % (MaxAreaSide + 1);
+    const int height = in.Unsigned(2) % (MaxAreaSide + 1);
+    const std::string_view frameBytes = in.Take(FrameBytes);
+    const QByteArray frame(frameBytes.data(), qMin<qsizetype>(frameLength, frameBytes.size()));
+    const int clickCount = in.Byte() % (MaxClicks + 1);
+    std::vector<Click> clicks;
+    for (int i = 0; i < MaxClicks; ++i) {
+        const int x = in.Int16();
+        const int y = in.Int16();
+        clicks.push_back({x, y, in.Unsigned(3)});
+    }
+    clicks.resize(clickCount);
+    const std::string_view rest = in.Rest();
+    const QByteArray file(rest.data(), qsizetype(rest.size()));
+
+    static const QString path = QString::fromStdString(ScratchPath("picture.bmp"));
+    WriteScratchFile(path.toStdString(), rest);
+    QFile::remove(FrameFilePath(path));
+    if (!isTemplate && frameLength > 0)
+        WriteScratchFile(FrameFilePath(path).toStdString(),
+                         {frame.constData(), size_t(frame.size())});
+
+    DrawingArea area;
+    area.Canvas().SetBrushColor(0x123456);
+    const QImage before = area.Canvas().Image();
+    const TRect rectBefore = area.PictureRect();
+    const bool loaded = area.LoadPicture(path, isTemplate, width, height);
+    CheckLoad(area, loaded, before, rectBefore, isTemplate, width, height, frame);
+
+    const std::optional<QImage> decoded = ReadBitmapFile(path);
+    FUZZ_CHECK(decoded.has_value() == loaded);
+    if (decoded)
+        CheckDataWasComplete(file, *decoded);
+
+    for (const Click& click : clicks) {
+        area.Canvas().SetBrushColor(click.colour);
+        const QImage expected = ReferenceClick(area, click.x, click.y);
+        const QImage previous = area.Canvas().Image().copy();
+        const QRect changed = area.Click(click.x, click.y);
+        FUZZ_CHECK(area.Canvas().Image() == expected);
+        FUZZ_CHECK(changed == ChangedPixels(previous, expected));
+    }
+    return 0;
+}

@@ -73,17 +73,21 @@ void AreaBitmap::StretchDraw(const TRect& rect, const QImage& source) {
     if (r.isEmpty() || source.isNull())
         return;
     // Bitmap files arrive as RGB32 and are read in place; a converted copy of a large picture
-    // would cost more than the drawing.
+    // would cost more than the drawing. Other formats are converted first, unless the picture is
+    // far larger than its place (a tiny run-length file can claim millions of pixels): those are
+    // sampled pixel by pixel, so the work follows the area's size.
     const bool readInPlace =
         source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_RGB888;
-    const QImage src = readInPlace ? source : source.convertToFormat(QImage::Format_RGB888);
+    const bool sampleEach = !readInPlace && qint64(source.width()) * source.height() >
+                                                4 * qint64(r.width()) * r.height();
+    const QImage src =
+        readInPlace || sampleEach ? source : source.convertToFormat(QImage::Format_RGB888);
     const int sourcePixelBytes = src.format() == QImage::Format_RGB32 ? 4 : 3;
     const qint64 targetWidth = qint64(rect.Right) - rect.Left;
     const qint64 targetHeight = qint64(rect.Bottom) - rect.Top;
-    std::vector<qsizetype> sourceOffset(r.width());
+    std::vector<int> sourceColumn(r.width());
     for (int x = r.left(); x <= r.right(); ++x)
-        sourceOffset[x - r.left()] =
-            qsizetype((x - qint64(rect.Left)) * src.width() / targetWidth) * sourcePixelBytes;
+        sourceColumn[x - r.left()] = int((x - qint64(rect.Left)) * src.width() / targetWidth);
     const qsizetype rowBytes = qsizetype(r.width()) * 3;
     int previousSy = -1;
     for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -95,18 +99,27 @@ void AreaBitmap::StretchDraw(const TRect& rect, const QImage& source) {
             continue;
         }
         previousSy = sy;
+        if (sampleEach) {
+            for (int i = 0; i < r.width(); ++i, to += 3) {
+                const QRgb p = src.pixel(sourceColumn[i], sy);
+                to[0] = uchar(qRed(p));
+                to[1] = uchar(qGreen(p));
+                to[2] = uchar(qBlue(p));
+            }
+            continue;
+        }
         const uchar* from = src.constScanLine(sy);
         if (sourcePixelBytes == 4) {
             // 0xffRRGGBB, little-endian.
             for (int i = 0; i < r.width(); ++i, to += 3) {
-                const uchar* p = from + sourceOffset[i];
+                const uchar* p = from + qsizetype(sourceColumn[i]) * 4;
                 to[0] = p[2];
                 to[1] = p[1];
                 to[2] = p[0];
             }
         } else {
             for (int i = 0; i < r.width(); ++i)
-                std::memcpy(to + i * 3, from + sourceOffset[i], 3);
+                std::memcpy(to + i * 3, from + qsizetype(sourceColumn[i]) * 3, 3);
         }
     }
 }

@@ -5,11 +5,11 @@
 #include "ErrorBox.h"
 #include "ImageView.h"
 #include "MainLayout.h"
+#include "Navigation.h"
 #include "PalettePanel.h"
 #include "WorkFolder.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
@@ -150,14 +150,7 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::ShowPicture() {
-    QString path = WorkDir_ + WorkFileName(CurrentFile_);
-    FinishInterruptedSave(path);
-    bool isTemplate = false;
-    if (!QFileInfo(path).isFile()) {
-        path = CurrentFile_;
-        isTemplate = true;
-    }
-    if (Area_.LoadPicture(path, isTemplate, Image1->width(), Image1->height()))
+    if (::ShowPicture(Area_, WorkDir_, CurrentFile_, Image1->width(), Image1->height()))
         Image1->update();
 }
 
@@ -176,23 +169,16 @@ void TMainForm::PaintBox1MouseDown(int entry) {
     SetCurrentColor(Settings_.Palette[entry]);
 }
 
-void TMainForm::SaveWork() {
-    if (CurrentFile_.isEmpty())
-        return;
-    SaveWorkCopy(Area_.Canvas().Image(), Area_.PictureRect(),
-                 WorkDir_ + WorkFileName(CurrentFile_));
-}
+void TMainForm::SaveWork() { ::SaveWork(Area_, WorkDir_, CurrentFile_); }
 
 void TMainForm::SpeedButton1Click() {
     SaveWork();
-    const int i = FileListBox1_.SelectedIndex();
-    MoveTo(i != 0 ? i - 1 : FileListBox1_.Count() - 1);
+    MoveTo(PreviousEntry(FileListBox1_.SelectedIndex(), FileListBox1_.Count()));
 }
 
 void TMainForm::SpeedButton2Click() {
     SaveWork();
-    const int i = FileListBox1_.SelectedIndex();
-    MoveTo(FileListBox1_.Count() - 1 > i ? i + 1 : 0);
+    MoveTo(NextEntry(FileListBox1_.SelectedIndex(), FileListBox1_.Count()));
 }
 
 void TMainForm::MoveTo(int index) {

@@ -26,3 +26,7 @@ bool ShowPicture(DrawingArea& area, const QString& workDir, const QString& pictu
 int NextEntry(int selected, int count) {
     return count - 1 > selected ? selected + 1 : 0;
 }
+
+int PreviousEntry(int selected, int count) {
+    return selected != 0 ? selected - 1 : count - 1;
+}

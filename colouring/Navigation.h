@@ -16,3 +16,5 @@ bool ShowPicture(DrawingArea& area, const QString& workDir, const QString& pictu
                  int height);
 // The entry the next-picture arrow selects: the one after selected, wrapping to the first.
 int NextEntry(int selected, int count);
+// The entry the previous-picture arrow selects: the one before selected, wrapping to the last.
+int PreviousEntry(int selected, int count);

@@ -52,14 +52,22 @@ private slots:
 
     void stretchCopiesSourcePixelsWithoutBlending_data() {
         QTest::addColumn<QSize>("picture");
-        QTest::newRow("enlarged") << QSize(37, 23);
-        QTest::newRow("shrunk") << QSize(1500, 1100);
-        QTest::newRow("tall") << QSize(90, 800);
+        QTest::addColumn<bool>("indexed");
+        QTest::newRow("enlarged") << QSize(37, 23) << false;
+        QTest::newRow("shrunk") << QSize(1500, 1100) << false;
+        QTest::newRow("tall") << QSize(90, 800) << false;
+        QTest::newRow("indexed") << QSize(300, 200) << true;
+        QTest::newRow("indexed, far larger than its place") << QSize(3000, 2000) << true;
     }
     void stretchCopiesSourcePixelsWithoutBlending() {
         QFETCH(QSize, picture);
-        const QImage source = StripedPicture(picture.width(), picture.height());
-        WriteBmp(Path("s.bmp"), source);
+        QFETCH(bool, indexed);
+        QImage written = StripedPicture(picture.width(), picture.height());
+        if (indexed)
+            written = written.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
+        WriteBmp(Path("s.bmp"), written);
+        const QImage source(Path("s.bmp"));
+        QCOMPARE(source.format() == QImage::Format_Indexed8, indexed);
         QSet<TColor> sourceColours;
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x)

@@ -17,16 +17,16 @@ using FillFunction = std::function<void(QImage&, int, int, TColor)>;
 
 void TimeFill(benchmark::State& state, FillInput& input, const FillFunction& fill) {
     MemsetReference memset(input.image.sizeInBytes());
-    std::vector<double> fillMs;
-    std::vector<double> memsetMs;
+    Yardstick yardstick("memset", [&] { return memset.Milliseconds(); });
+    std::size_t fills = 0;
     for (auto _ : state) {
-        const TColor colour = Alternating[fillMs.size() % 2];
-        fillMs.push_back(
-            MillisecondsOf([&] { fill(input.image, input.click.x(), input.click.y(), colour); }));
-        state.SetIterationTime(fillMs.back() / 1000);
-        memsetMs.push_back(memset.Milliseconds());
+        const TColor colour = Alternating[fills++ % 2];
+        const double ms =
+            MillisecondsOf([&] { fill(input.image, input.click.x(), input.click.y(), colour); });
+        state.SetIterationTime(ms / 1000);
+        yardstick.Record(ms);
     }
-    ReportAgainst(state, "memset", fillMs, memsetMs);
+    yardstick.Report(state);
 }
 
 void Fill(benchmark::State& state, FillCase kind, int width, int height) {

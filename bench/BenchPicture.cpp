@@ -29,15 +29,14 @@ void DrawTemplate(benchmark::State& state, int pictureWidth, int pictureHeight) 
         return;
     }
     MemsetReference memset(AreaBytes);
-    std::vector<double> drawMs;
-    std::vector<double> memsetMs;
+    Yardstick yardstick("memset", [&] { return memset.Milliseconds(); });
     for (auto _ : state) {
-        drawMs.push_back(
-            MillisecondsOf([&] { area.LoadPicture(path, true, AreaWidth, AreaHeight); }));
-        state.SetIterationTime(drawMs.back() / 1000);
-        memsetMs.push_back(memset.Milliseconds());
+        const double ms =
+            MillisecondsOf([&] { area.LoadPicture(path, true, AreaWidth, AreaHeight); });
+        state.SetIterationTime(ms / 1000);
+        yardstick.Record(ms);
     }
-    ReportAgainst(state, "memset", drawMs, memsetMs);
+    yardstick.Report(state);
 }
 
 // Save the work copy and frame, move to the next picture, read its template, fit and draw it.
@@ -45,18 +44,17 @@ void PressArrow(benchmark::State& state) {
     ArrowPressRig rig(AreaWidth, AreaHeight);
     PlainWriteRead plain(rig.Folder(), rig.FileBytes());
     MemsetReference memset(AreaBytes);
-    std::vector<double> pressMs;
-    std::vector<double> plainMs;
-    std::vector<double> memsetMs;
+    Yardstick writeRead("write_read", [&] { return plain.Milliseconds(); });
+    Yardstick memsetYardstick("memset", [&] { return memset.Milliseconds(); });
     for (auto _ : state) {
         rig.PrepareNextPress();
-        pressMs.push_back(MillisecondsOf([&] { rig.Press(); }));
-        state.SetIterationTime(pressMs.back() / 1000);
-        plainMs.push_back(plain.Milliseconds());
-        memsetMs.push_back(memset.Milliseconds());
+        const double ms = MillisecondsOf([&] { rig.Press(); });
+        state.SetIterationTime(ms / 1000);
+        writeRead.Record(ms);
+        memsetYardstick.Record(ms);
     }
-    ReportAgainst(state, "write_read", pressMs, plainMs);
-    ReportAgainst(state, "memset", pressMs, memsetMs);
+    writeRead.Report(state);
+    memsetYardstick.Report(state);
 }
 
 void RegisterPictures() {

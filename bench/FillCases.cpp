@@ -8,6 +8,7 @@
 
 namespace {
 
+// A black or white image; Open whitens single pixels, Paint whole runs.
 class Canvas {
 public:
     Canvas(int width, int height, uchar level)

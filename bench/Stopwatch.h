@@ -17,7 +17,7 @@ double MillisecondsOf(Work&& work) {
 double Median(std::vector<double> values);
 double Minimum(const std::vector<double>& values);
 
-// The yardstick every timing is reported against: clearing the same number of bytes.
+// Clearing as many bytes as the timed image holds: the machine's own measure of memory speed.
 class MemsetReference {
 public:
     explicit MemsetReference(qsizetype bytes);

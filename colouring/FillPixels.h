@@ -50,14 +50,18 @@ public:
         Paint(row, x);
         if (++x == width_ || !IsOld(row, x))
             return x;
+        // Copied out, as the painting could otherwise overwrite them for all the compiler knows.
+        const ColourBlock old = old_;
+        const ColourBlock fresh = new_;
         for (; x + BlockPixels <= width_; x += BlockPixels) {
-            const BlockDifference d(At(row, x), old_);
+            const BlockDifference d(At(row, x), old);
             if (d.Any()) {
                 for (const int end = x + d.FirstPixel(); x < end; ++x)
                     Paint(row, x);
                 return x;
             }
-            std::memcpy(At(row, x), new_.bytes, BlockBytes);
+            for (int k = 0; k < BlockWords; ++k)
+                std::memcpy(At(row, x) + 8 * k, &fresh.words[k], 8);
         }
         for (; x < width_ && IsOld(row, x); ++x)
             Paint(row, x);

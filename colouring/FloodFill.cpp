@@ -1,158 +1,20 @@
 #include "FloodFill.h"
 
+#include "BitFill.h"
+#include "FillMask.h"
 #include "FillPixels.h"
+#include "SpanFill.h"
 
 #include <QImage>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
-// A painted run [left, right] of row y whose neighbours are still to be looked at: all of row
-// y + dy beside it, and of row y - dy only what lies outside the parent run it was found from.
-struct Run {
-    int y;
-    int left;
-    int right;
-    int dy;
-    int parentLeft;
-    int parentRight;
-};
-
-// The runs waiting to be looked at, on memory that is kept for the next fill.
-class RunStack {
-public:
-    explicit RunStack(std::vector<Run>& storage)
-        : storage_(storage), base_(storage.data()), top_(base_),
-          limit_(base_ + storage.size()) {}
-
-    bool Empty() const { return top_ == base_; }
-    Run Pop() { return *--top_; }
-    void Push(const Run& run) {
-        if (top_ == limit_) {
-            const std::size_t used = std::size_t(top_ - base_);
-            base_ = Grow(storage_);
-            top_ = base_ + used;
-            limit_ = base_ + storage_.size();
-        }
-        *top_++ = run;
-    }
-
-private:
-    // Out of line and without this, so that the stack's pointers can stay in registers.
-    [[gnu::noinline]] static Run* Grow(std::vector<Run>& storage) {
-        storage.resize(std::max<std::size_t>(1024, 2 * storage.size()));
-        return storage.data();
-    }
-
-    std::vector<Run>& storage_;
-    Run* base_;
-    Run* top_;
-    Run* limit_;
-};
-
-// A span fill that paints each run the moment it is found and keeps only painted runs waiting:
-// a run's neighbours are scanned while they are likely still in the cache, and only runs that
-// really lead on are queued, never a range that may turn out empty. The hot members are forced
-// inline so that the fill's state stays in registers.
-class SpanFill {
-public:
-    SpanFill(const FillPixels& pixels, std::vector<Run>& storage)
-        : pixels_(pixels), stack_(storage) {}
-
-    QRect Fill(int x, int y) {
-        uchar* row = pixels_.Row(y);
-        const int left = pixels_.RunStart(row, x);
-        const int right = pixels_.PaintRun(row, left) - 1;
-        // No parent: the row above is scanned in full as the overhang of the row below.
-        Found({y, left, right, 1, right + 2, right + 1});
-        while (hasLatest_ || !stack_.Empty()) {
-            const Run run = hasLatest_ ? latest_ : stack_.Pop();
-            hasLatest_ = false;
-            LookAround(run);
-        }
-        return QRect(QPoint(minX_, minY_), QPoint(maxX_, maxY_));
-    }
-
-private:
-    bool HasRow(int y) const { return unsigned(y) < unsigned(pixels_.Height()); }
-
-    // The parent run's own neighbours are never old: runs are maximal, and a pixel that is not
-    // old never becomes old. So the overhangs start one pixel clear of the parent.
-    [[gnu::always_inline]] void LookAround(const Run& run) {
-        const int next = run.y + run.dy;
-        if (HasRow(next))
-            PaintRunsIn(next, run.left, run.right, run);
-        const int back = run.y - run.dy;
-        if (!HasRow(back))
-            return;
-        if (run.left <= run.parentLeft - 2)
-            PaintRunsIn(back, run.left, std::min(run.right, run.parentLeft - 2), run);
-        if (run.right >= run.parentRight + 2)
-            PaintRunsIn(back, std::max(run.left, run.parentRight + 2), run.right, run);
-    }
-
-    // Paints every old run of row y that touches [from, to], found from parent.
-    [[gnu::always_inline]] void PaintRunsIn(int y, int from, int to, const Run& parent) {
-        uchar* row = pixels_.Row(y);
-        int left = pixels_.IsOld(row, from) ? pixels_.RunStart(row, from)
-                                            : pixels_.NextOld(row, from + 1, to + 1);
-        while (left <= to) {
-            const int right = pixels_.PaintRun(row, left) - 1;
-            if (left == right)
-                FollowColumn(left, y, y - parent.y);
-            else
-                Found({y, left, right, y - parent.y, parent.left, parent.right});
-            left = pixels_.NextOld(row, right + 2, to + 1);
-        }
-    }
-
-    // A run of one pixel found beside its parent has only the pixel beyond it left to look at,
-    // and so has every one-pixel run that follows: a one-pixel corridor is followed in place.
-    [[gnu::always_inline]] void FollowColumn(int x, int y, int dy) {
-        minX_ = std::min(minX_, x);
-        maxX_ = std::max(maxX_, x);
-        for (;;) {
-            minY_ = std::min(minY_, y);
-            maxY_ = std::max(maxY_, y);
-            const int next = y + dy;
-            if (!HasRow(next))
-                return;
-            uchar* row = pixels_.Row(next);
-            if (!pixels_.IsOld(row, x))
-                return;
-            const int left = pixels_.RunStart(row, x);
-            const int right = pixels_.PaintRun(row, left) - 1;
-            y = next;
-            if (left != right) {
-                Found({y, left, right, dy, x, x});
-                return;
-            }
-        }
-    }
-
-    [[gnu::always_inline]] void Found(const Run& run) {
-        minX_ = std::min(minX_, run.left);
-        maxX_ = std::max(maxX_, run.right);
-        minY_ = std::min(minY_, run.y);
-        maxY_ = std::max(maxY_, run.y);
-        if (hasLatest_)
-            stack_.Push(latest_);
-        latest_ = run;
-        hasLatest_ = true;
-    }
-
-    const FillPixels& pixels_;
-    RunStack stack_;
-    // The run found last, looked at next without a trip through the stack.
-    Run latest_{};
-    bool hasLatest_ = false;
-    int minX_ = pixels_.Width();
-    int maxX_ = -1;
-    int minY_ = pixels_.Height();
-    int maxY_ = -1;
-};
+// A fill that has looked around one run per this many pixels of the image is a maze of short
+// runs. From there on a bit mask of the whole image, which takes about as long to build as that
+// many runs take, finds the rest in a fraction of the time.
+constexpr qsizetype PixelsPerRunBeforeMask = 1024;
 
 } // namespace
 
@@ -165,7 +27,19 @@ QRect FloodFill(QImage& image, int x, int y, TColor newColour) {
     if (oldColour == newColour)
         return {};
     // Kept from click to click: a fill allocates only when it needs more than any fill before.
-    thread_local std::vector<Run> storage;
+    thread_local std::vector<Run> runs;
+    thread_local FillMask mask;
     const FillPixels pixels(image, oldColour, newColour);
-    return SpanFill(pixels, storage).Fill(x, y);
+    SpanFill spans(pixels, runs);
+    spans.Start(x, y);
+    const qsizetype budget = qsizetype(image.width()) * image.height() / PixelsPerRunBeforeMask;
+    if (spans.Continue(std::size_t(budget)))
+        return spans.Changed();
+    // The runs painted so far are no longer of the old colour: the mask leaves them out, and the
+    // fill goes on from the neighbours of those still waiting.
+    mask.Build(image, oldColour);
+    BitFill bits(mask);
+    spans.ForEachWaiting([&](const Run& run) { bits.SeedAround(run.y, run.left, run.right); });
+    bits.Run();
+    return spans.Changed() | mask.PaintCleared(image, newColour);
 }

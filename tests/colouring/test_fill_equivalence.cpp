@@ -48,13 +48,15 @@ void CompareFills(const QImage& original, QPoint click, TColor colour) {
 class TestFillEquivalence : public QObject {
     Q_OBJECT
 private slots:
-    // The timed inputs at sizes that put run ends at every position of an 8-pixel block.
+    // The timed inputs at sizes that put run ends at every position of an 8-pixel block and of
+    // a 64-pixel word.
     void generatedCases_data() {
         QTest::addColumn<FillCase>("kind");
         QTest::addColumn<QSize>("size");
         for (const FillCase kind : AllFillCases)
             for (const QSize size : {QSize(3, 3), QSize(4, 7), QSize(17, 9), QSize(40, 31),
-                                     QSize(67, 45), QSize(130, 70)})
+                                     QSize(64, 40), QSize(67, 45), QSize(130, 70),
+                                     QSize(301, 157)})
                 QTest::addRow("%s %dx%d", qPrintable(FillCaseName(kind)), size.width(),
                               size.height())
                     << kind << size;
@@ -76,7 +78,7 @@ private slots:
         const std::vector<TColor> twoTone{White, Black};
         const std::vector<TColor> oneByteApart{0xFFFFFF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0xFEFFFF};
         for (const QSize size : {QSize(1, 1), QSize(1, 23), QSize(23, 1), QSize(9, 7),
-                                 QSize(31, 17), QSize(64, 48), QSize(101, 33)}) {
+                                 QSize(31, 17), QSize(64, 48), QSize(101, 33), QSize(203, 29)}) {
             QTest::addRow("two-tone %dx%d", size.width(), size.height()) << size << twoTone;
             QTest::addRow("one byte apart %dx%d", size.width(), size.height())
                 << size << oneByteApart;

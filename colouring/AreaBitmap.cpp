@@ -3,6 +3,7 @@
 #include "FloodFill.h"
 
 #include <QPainter>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -110,13 +111,18 @@ void AreaBitmap::StretchDraw(const TRect& rect, const QImage& source) {
         }
         const uchar* from = src.constScanLine(sy);
         if (sourcePixelBytes == 4) {
-            // 0xffRRGGBB, little-endian.
-            for (int i = 0; i < r.width(); ++i, to += 3) {
-                const uchar* p = from + qsizetype(sourceColumn[i]) * 4;
-                to[0] = p[2];
-                to[1] = p[1];
-                to[2] = p[0];
+            // 0xffRRGGBB turns into 0x00BBGGRR, stored little-endian: the bytes R, G, B and a
+            // fourth that the next pixel overwrites, one store per pixel instead of three. The
+            // last pixel of the row stores only its three bytes, so nothing beyond rect changes.
+            const int last = r.width() - 1;
+            for (int i = 0; i < last; ++i, to += 3) {
+                const quint32 argb = qFromUnaligned<quint32>(from + qsizetype(sourceColumn[i]) * 4);
+                qToUnaligned(qToLittleEndian(qbswap(argb) >> 8), to);
             }
+            const uchar* p = from + qsizetype(sourceColumn[last]) * 4;
+            to[0] = p[2];
+            to[1] = p[1];
+            to[2] = p[0];
         } else {
             for (int i = 0; i < r.width(); ++i)
                 std::memcpy(to + i * 3, from + qsizetype(sourceColumn[i]) * 3, 3);

@@ -31,7 +31,12 @@ void DrawingArea::DrawPicture(bool isTemplate) {
             return;
         pictureRect_ = *fitted;
         canvas_.SetBrushColor(BackgroundColor);
-        canvas_.FillRect(area, BackgroundColor);
+        // The picture covers its whole rectangle: only the margins around it need the blue.
+        const TRect& p = pictureRect_;
+        canvas_.FillRect({0, 0, area.Right, p.Top}, BackgroundColor);
+        canvas_.FillRect({0, p.Bottom, area.Right, area.Bottom}, BackgroundColor);
+        canvas_.FillRect({0, p.Top, p.Left, p.Bottom}, BackgroundColor);
+        canvas_.FillRect({p.Right, p.Top, area.Right, p.Bottom}, BackgroundColor);
         canvas_.StretchDraw(pictureRect_, *loadedPicture_);
         canvas_.FrameRect(pictureRect_, Black);
     } else {

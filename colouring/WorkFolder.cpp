@@ -1,5 +1,6 @@
 #include "WorkFolder.h"
 
+#include "BlockWriter.h"
 #include "FileListing.h"
 #include "FrameFile.h"
 #include "PinsolaError.h"
@@ -25,7 +26,8 @@ bool WriteStagedCopy(const QImage& area, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (QImageWriter(&file, "bmp").write(area) && file.flush() && fsync(file.handle()) == 0)
+    BlockWriter blocks(file);
+    if (QImageWriter(&blocks, "bmp").write(area) && blocks.Finish() && fsync(file.handle()) == 0)
         return true;
     // QFile::remove() would keep a file whose buffered bytes could not be flushed.
     file.close();

@@ -58,11 +58,18 @@ private slots:
         QCOMPARE(FrameFilePath("/w/cat.bmp"), QString("/w/cat.bmp.~rt"));
     }
 
+    // The copy reaches the file in blocks of a megabyte: one short block, or several.
+    void workCopyIsAPixelExact24BitBitmap_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small") << QSize(301, 7);
+        QTest::newRow("several blocks") << QSize(1001, 1203);
+    }
     void workCopyIsAPixelExact24BitBitmap() {
-        QImage area = SolidImage(301, 7, BackgroundColor);
-        for (int x = 0; x < 301; ++x)
-            SetPixel(area, x, x % 7, TColor(x * 54321));
-        SaveWorkCopy(area, TRect{0, 0, 301, 7}, Path("pic.bmp"));
+        QFETCH(QSize, size);
+        QImage area = SolidImage(size.width(), size.height(), BackgroundColor);
+        for (int x = 0; x < size.width(); ++x)
+            SetPixel(area, x, x % size.height(), TColor(x * 54321));
+        SaveWorkCopy(area, TRect{0, 0, size.width(), size.height()}, Path("pic.bmp"));
         QImageReader reader(Path("pic.bmp"), "bmp");
         QImage back = reader.read();
         QCOMPARE(back.convertToFormat(QImage::Format_RGB888), area);
@@ -71,15 +78,22 @@ private slots:
         QCOMPARE(int(bytes[28]), 24); // bits per pixel
     }
 
+    // The disk fills up in the first block of the copy, or after some blocks are written.
+    void failedSaveKeepsThePreviousCopy_data() {
+        QTest::addColumn<int>("diskLimit");
+        QTest::newRow("first block") << 4096;
+        QTest::newRow("later block") << (3 << 20);
+    }
     void failedSaveKeepsThePreviousCopy() {
+        QFETCH(int, diskLimit);
         QTemporaryDir work;
         const QString path = work.filePath("keep.bmp");
         SaveWorkCopy(SolidImage(50, 40, 0x123456), TRect{1, 2, 3, 4}, path);
         const QByteArray oldBytes = ReadAll(path);
         {
-            FileSizeLimit diskFull(4096);
+            const FileSizeLimit diskFull(static_cast<rlim_t>(diskLimit));
             try {
-                SaveWorkCopy(SolidImage(400, 300, White), TRect{5, 6, 7, 8}, path);
+                SaveWorkCopy(SolidImage(1600, 1200, White), TRect{5, 6, 7, 8}, path);
                 QFAIL("the save reported success");
             } catch (const PinsolaError& error) {
                 QCOMPARE(QString::fromStdString(error.what()), "Cannot create file " + path);

@@ -1,0 +1,45 @@
+#include "BlockWriter.h"
+
+#include <QFileDevice>
+
+#include <fcntl.h>
+
+namespace {
+
+constexpr qsizetype BlockBytes = 1 << 20;
+
+} // namespace
+
+BlockWriter::BlockWriter(QFileDevice& file) : file_(file), passedOn_(file.pos()) {
+    block_.reserve(BlockBytes);
+    open(QIODevice::WriteOnly);
+}
+
+bool BlockWriter::Finish() {
+    return !block_.isEmpty() ? PassOn() : !failed_;
+}
+
+qint64 BlockWriter::readData(char*, qint64) {
+    return -1;
+}
+
+qint64 BlockWriter::writeData(const char* data, qint64 size) {
+    if (failed_)
+        return -1;
+    block_.append(data, size);
+    if (block_.size() >= BlockBytes && !PassOn())
+        return -1;
+    return size;
+}
+
+bool BlockWriter::PassOn() {
+    failed_ = failed_ || file_.write(block_) != block_.size() || !file_.flush();
+    block_.resize(0);
+    if (failed_)
+        return false;
+    // Only a hint to start writing back: the caller's fsync still decides when the data is safe.
+    const qint64 end = file_.pos();
+    sync_file_range(file_.handle(), passedOn_, end - passedOn_, SYNC_FILE_RANGE_WRITE);
+    passedOn_ = end;
+    return true;
+}

@@ -1,6 +1,7 @@
 #include "FillMask.h"
 
 #include "FillPixels.h"
+#include "SixteenPixels.h"
 
 #include <QImage>
 
@@ -8,9 +9,6 @@
 #include <bit>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -45,26 +43,9 @@ constexpr std::array<std::uint8_t, 4096> EveryThirdBit = [] {
     return table;
 }();
 
-// Sixteen pixels' worth of a colour in three vectors.
-struct SixteenPixels {
-    explicit SixteenPixels(TColor colour) {
-        std::uint8_t bytes[48];
-        for (int i = 0; i < 48; ++i)
-            bytes[i] = std::uint8_t(colour >> (8 * (i % 3)));
-        for (int k = 0; k < 3; ++k)
-            vectors[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k));
-    }
-    __m128i vectors[3];
-};
-
 // A bit per pixel of the sixteen at pixels: whether all three of its bytes match.
 Word MatchSixteen(const uchar* pixels, const SixteenPixels& colour) {
-    Word sameBytes = 0;
-    for (int k = 0; k < 3; ++k) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 16 * k));
-        sameBytes |= Word(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, colour.vectors[k]))))
-                     << (16 * k);
-    }
+    const Word sameBytes = colour.SameBytes(pixels);
     const Word samePixels = sameBytes & sameBytes >> 1 & sameBytes >> 2;
     Word bits = 0;
     for (int k = 0; k < 4; ++k)

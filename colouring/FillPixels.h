@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SixteenPixels.h"
 #include "TColor.h"
 
 #include <QImage>
@@ -18,7 +19,13 @@ class FillPixels {
 public:
     FillPixels(QImage& image, TColor oldColour, TColor newColour)
         : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()),
-          height_(image.height()), old_(oldColour), new_(newColour) {}
+          height_(image.height()), old_(oldColour), new_(newColour)
+#ifdef __SSE2__
+          ,
+          oldSixteen_(oldColour), newSixteen_(newColour)
+#endif
+    {
+    }
 
     static TColor ColourAt(const uchar* pixel) {
         std::uint16_t redGreen;
@@ -53,6 +60,13 @@ public:
         // Copied out, as the painting could otherwise overwrite them for all the compiler knows.
         const ColourBlock old = old_;
         const ColourBlock fresh = new_;
+#ifdef __SSE2__
+        // Long runs go sixteen pixels at a time; the blocks below find where they end.
+        const SixteenPixels oldSixteen = oldSixteen_;
+        const SixteenPixels freshSixteen = newSixteen_;
+        for (; x + 16 <= width_ && oldSixteen.AllSame(At(row, x)); x += 16)
+            freshSixteen.Store(At(row, x));
+#endif
         for (; x + BlockPixels <= width_; x += BlockPixels) {
             const BlockDifference d(At(row, x), old);
             if (d.Any()) {
@@ -148,4 +162,8 @@ private:
     int height_;
     ColourBlock old_;
     ColourBlock new_;
+#ifdef __SSE2__
+    SixteenPixels oldSixteen_;
+    SixteenPixels newSixteen_;
+#endif
 };

@@ -1,5 +1,7 @@
 #include "BitmapFile.h"
 
+#include "BlockReader.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -70,11 +72,12 @@ qint64 PromisedFileSize(const QByteArray& head) {
 
 std::optional<QImage> ReadBitmapFile(const QString& path) {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
     if (file.size() < PromisedFileSize(file.peek(HeadBytes)))
         return std::nullopt;
-    QImageReader reader(&file, "bmp");
+    BlockReader blocks(file);
+    QImageReader reader(&blocks, "bmp");
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(AllocationLimitMegabytes);
     QImage image;

@@ -4,6 +4,7 @@
 #include "FaultSupport.h"
 
 #include <QDir>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -70,6 +71,21 @@ private slots:
         // Bytes after the pixel data change nothing.
         const QByteArray bytes = ReadAll(path);
         QCOMPARE(ReadBitmapFile(Copy("longer.bmp", bytes + QByteArray(100, '\xA5'))), image);
+    }
+
+    // A file of several megabytes, with padded rows, reads back pixel for pixel.
+    void largeFile() {
+        QImage picture(1501, 900, QImage::Format_RGB888);
+        for (int y = 0; y < picture.height(); ++y) {
+            uchar* row = picture.scanLine(y);
+            for (int i = 0; i < picture.width() * 3; ++i)
+                row[i] = uchar(i * 7 + y * 13);
+        }
+        const QString path = dir_.filePath("large.bmp");
+        QVERIFY(QImageWriter(path, "bmp").write(picture));
+        const std::optional<QImage> image = ReadBitmapFile(path);
+        QVERIFY(image);
+        QCOMPARE(image->convertToFormat(QImage::Format_RGB888), picture);
     }
 
     // Qt reads a file cut short as a partly blank picture; the loader refuses it.

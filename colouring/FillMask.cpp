@@ -1,5 +1,6 @@
 #include "FillMask.h"
 
+#include "EightPixels.h"
 #include "FillPixels.h"
 #include "SixteenPixels.h"
 
@@ -9,23 +10,11 @@
 #include <bit>
 #include <cstring>
 
-
 namespace {
 
 using Word = FillMask::Word;
 
 constexpr int PixelsPerWord = 64;
-
-// A colour's bytes as they lie in memory for eight pixels in a row: three words.
-struct EightPixels {
-    explicit EightPixels(TColor colour) {
-        std::uint8_t bytes[24];
-        for (int i = 0; i < 24; ++i)
-            bytes[i] = std::uint8_t(colour >> (8 * (i % 3)));
-        std::memcpy(words, bytes, sizeof words);
-    }
-    Word words[3];
-};
 
 Word MatchPixels(const uchar* pixels, int count, TColor colour) {
     Word bits = 0;
@@ -133,7 +122,7 @@ QRect FillMask::PaintCleared(QImage& image, TColor newColour) const {
                     for (int i = 0; i < 8; ++i)
                         if (bits >> i & 1)
                             for (int c = 0; c < 3; ++c)
-                                row[3 * (x + i) + c] ^= uchar(change.words[0] >> (8 * c));
+                                row[3 * (x + i) + c] ^= change.bytes[c];
                 }
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EightPixels.h"
 #include "SixteenPixels.h"
 #include "TColor.h"
 
@@ -58,8 +59,8 @@ public:
         if (++x == width_ || !IsOld(row, x))
             return x;
         // Copied out, as the painting could otherwise overwrite them for all the compiler knows.
-        const ColourBlock old = old_;
-        const ColourBlock fresh = new_;
+        const EightPixels old = old_;
+        const EightPixels fresh = new_;
 #ifdef __SSE2__
         // Long runs go sixteen pixels at a time; the blocks below find where they end.
         const SixteenPixels oldSixteen = oldSixteen_;
@@ -96,12 +97,10 @@ public:
     }
 
 private:
-    using Word = std::uint64_t;
+    using Word = EightPixels::Word;
 
-    // Eight pixels are 24 bytes: three whole words.
-    static constexpr int BlockPixels = 8;
-    static constexpr int BlockBytes = BlockPixels * 3;
-    static constexpr int BlockWords = BlockBytes / 8;
+    static constexpr int BlockPixels = EightPixels::Pixels;
+    static constexpr int BlockWords = EightPixels::Words;
 
     static Word LoadWord(const uchar* p) {
         Word w;
@@ -109,23 +108,10 @@ private:
         return w;
     }
 
-    // A colour as a block of eight pixels lies in memory.
-    struct ColourBlock {
-        explicit ColourBlock(TColor colour) : pixel(colour & 0xFFFFFF) {
-            for (int i = 0; i < BlockBytes; ++i)
-                bytes[i] = uchar(colour >> (8 * (i % 3)));
-            for (int k = 0; k < BlockWords; ++k)
-                words[k] = LoadWord(bytes + 8 * k);
-        }
-        TColor pixel;
-        uchar bytes[BlockBytes];
-        Word words[BlockWords];
-    };
-
     // How the eight pixels at p differ from a colour, a word per eight bytes. Little-endian, so
     // the lowest set bit of a word marks its first differing byte.
     struct BlockDifference {
-        BlockDifference(const uchar* p, const ColourBlock& colour) {
+        BlockDifference(const uchar* p, const EightPixels& colour) {
             for (int k = 0; k < BlockWords; ++k)
                 words[k] = LoadWord(p + 8 * k) ^ colour.words[k];
         }
@@ -160,8 +146,8 @@ private:
     qsizetype stride_;
     int width_;
     int height_;
-    ColourBlock old_;
-    ColourBlock new_;
+    EightPixels old_;
+    EightPixels new_;
 #ifdef __SSE2__
     SixteenPixels oldSixteen_;
     SixteenPixels newSixteen_;

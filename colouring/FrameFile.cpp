@@ -1,10 +1,11 @@
 #include "FrameFile.h"
 
+#include "WriteThrough.h"
+
 #include <QFile>
 #include <QtEndian>
 
 #include <array>
-#include <unistd.h>
 
 namespace {
 
@@ -32,14 +33,7 @@ bool WriteFrameFile(const QString& path, const TRect& rect) {
     const qint32 fields[] = {rect.Left, rect.Top, rect.Right, rect.Bottom};
     for (int i = 0; i < 4; ++i)
         qToLittleEndian<qint32>(fields[i], bytes.data() + 4 * i);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes.data(), FrameFileSize) == FrameFileSize && file.flush() &&
-        fsync(file.handle()) == 0)
-        return true;
-    // QFile::remove() would keep a file whose buffered bytes could not be flushed.
-    file.close();
-    QFile::remove(path);
-    return false;
+    return WriteThrough(path, [&](QFile& file) {
+        return file.write(bytes.data(), FrameFileSize) == FrameFileSize;
+    });
 }

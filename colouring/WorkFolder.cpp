@@ -4,6 +4,7 @@
 #include "FileListing.h"
 #include "FrameFile.h"
 #include "PinsolaError.h"
+#include "WriteThrough.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <QImageWriter>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -23,16 +23,10 @@ QString StagedPath(const QString& path) {
 }
 
 bool WriteStagedCopy(const QImage& area, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    BlockWriter blocks(file);
-    if (QImageWriter(&blocks, "bmp").write(area) && blocks.Finish() && fsync(file.handle()) == 0)
-        return true;
-    // QFile::remove() would keep a file whose buffered bytes could not be flushed.
-    file.close();
-    QFile::remove(path);
-    return false;
+    return WriteThrough(path, [&](QFile& file) {
+        BlockWriter blocks(file);
+        return QImageWriter(&blocks, "bmp").write(area) && blocks.Finish();
+    });
 }
 
 // Replaces any file at to in one step.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QFile;
+
+// Creates the file at path, lets write fill it, and sees its bytes onto the disk. False, leaving
+// no file behind, when it cannot be opened, write returns false or the bytes cannot be synced.
+bool WriteThrough(const QString& path, const std::function<bool(QFile&)>& write);

@@ -26,10 +26,11 @@ qint64 BlockReader::readData(char* data, qint64 maxSize) {
         const qint64 at = pos() + done;
         const qint64 inBlock = blockStart_ + block_.size() - at;
         if (at < blockStart_ || inBlock <= 0) {
-            if (!Refill(at))
-                return done > 0 ? done : -1;
-            if (block_.isEmpty())
-                break; // the end of the file
+            const bool refilled = Refill(at);
+            if (!refilled || block_.isEmpty()) {
+                cameShort_ = true;
+                return refilled || done > 0 ? done : -1; // the end of the file, or an error
+            }
             continue;
         }
         const qint64 count = std::min(maxSize - done, inBlock);

@@ -15,6 +15,9 @@ public:
 
     bool isSequential() const override { return false; }
     qint64 size() const override;
+    // Whether a read got fewer bytes than it asked for: the file ended, or failed, before the
+    // reader had all it wanted.
+    bool CameShort() const { return cameShort_; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -26,4 +29,5 @@ private:
     QFileDevice& file_;
     QByteArray block_;
     qint64 blockStart_ = 0;
+    bool cameShort_ = false;
 };

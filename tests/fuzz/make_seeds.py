@@ -90,6 +90,18 @@ def rgb565(r, g, b):
     return struct.pack("<H", (r >> 3) << 11 | (g >> 2) << 5 | b >> 3)
 
 
+def masked(size, masks):
+    """Packs a colour into a pixel of size bytes under red, green and blue masks, each channel
+    scaled from 0..255 to its mask's range."""
+    def pack(r, g, b):
+        value = 0
+        for channel, mask in zip((r, g, b), masks):
+            shift = (mask & -mask).bit_length() - 1
+            value |= round(channel * (mask >> shift) / 255) << shift
+        return value.to_bytes(size, "little")
+    return pack
+
+
 def runs(line):
     """The row as (index, length) runs."""
     result = []
@@ -113,6 +125,40 @@ def rle8_rows():
     return bytes(data[:-2]) + bytes((0, 1))
 
 
+def rle8_skipping(skip):
+    """Run-length rows that leave black pixels, palette entry 0, to the decoder: "delta" jumps
+    over the black bottom row and each row's leading black, "end_of_line" ends each row before
+    its black tail, "end_of_bitmap" ends the data before the black top row."""
+    data = bytearray()
+    lines = rows(False)
+    if skip == "end_of_bitmap":
+        lines = lines[:-1]
+    for y, line in enumerate(lines):
+        line_runs = runs(line)
+        black_row = len(line_runs) == 1 and line_runs[0][0] == INDEX["K"]
+        if skip == "delta" and black_row and y == 0:
+            data += bytes((0, 2, 0, 1))
+            continue
+        if skip == "delta" and not black_row and line_runs[0][0] == INDEX["K"]:
+            data += bytes((0, 2, line_runs[0][1], 0))
+            line_runs = line_runs[1:]
+        if skip == "end_of_line" and line_runs[-1][0] == INDEX["K"]:
+            line_runs = line_runs[:-1]
+        for index, length in line_runs:
+            data += bytes((length, index))
+        data += bytes((0, 0))
+    return bytes(data[:-2]) + bytes((0, 1))  # the last end of line becomes the end of bitmap
+
+
+# Every index a colour of its own: a skipped pixel left to the heap shows as a stray colour.
+FULL_PALETTE = PALETTE + [(i, 255 - i, 100) for i in range(len(PALETTE), 256)]
+
+
+def rle8_bitmap(data, stated_size=None, entries=PALETTE):
+    size = len(data) if stated_size is None else stated_size
+    return bitmap(info_header(40, 8, BI_RLE8, size, colours=len(entries)), palette(entries), data)
+
+
 def rle4_rows():
     data = bytearray()
     for line in rows(False):
@@ -126,11 +172,17 @@ def rle4_rows():
 
 def variants():
     masks565 = struct.pack("<III", 0xF800, 0x07E0, 0x001F)
+    masks555 = struct.pack("<III", 0x7C00, 0x03E0, 0x001F)
     masks888 = struct.pack("<III", 0xFF0000, 0x00FF00, 0x0000FF)
+    masks_10_10_10 = (0x3FF00000, 0x000FFC00, 0x000003FF)
+    masks_11_11_10 = (0xFFE00000, 0x001FFC00, 0x000003FF)
     rle8, rle4 = rle8_rows(), rle4_rows()
     one_bit = {"K": 0, "W": 1, "G": 0, "R": 0}
     v4 = info_header(108, 32, BI_BITFIELDS)
     v4 = v4[:40] + masks888 + bytes(4) + struct.pack("<I", 0x73524742) + v4[60:]  # no alpha, sRGB
+    v4_565 = info_header(108, 16, BI_BITFIELDS)
+    v4_565 = v4_565[:40] + masks565 + bytes(4) + struct.pack("<I", 0x73524742) + v4_565[60:]
+    grey_table = palette([(k, k, k) for k in range(0, 256, 17)])  # unused by 16-bit pixels
     return {
         "1bit": bitmap(info_header(40, 1, colours=2), palette(PALETTE[:2]),
                        indexed_rows(1, mapping=one_bit)),
@@ -141,6 +193,17 @@ def variants():
         "16bit_555": bitmap(info_header(40, 16), b"", direct_rows(rgb555)),
         "16bit_565_bitfields": bitmap(info_header(40, 16, BI_BITFIELDS), masks565,
                                       direct_rows(rgb565)),
+        "16bit_555_bitfields": bitmap(info_header(40, 16, BI_BITFIELDS), masks555,
+                                      direct_rows(rgb555)),
+        "16bit_565_v4": bitmap(v4_565, b"", direct_rows(rgb565)),
+        "16bit_palette_segment": bitmap(info_header(40, 16, colours=16), grey_table,
+                                        direct_rows(rgb555)),
+        "32bit_10_10_10": bitmap(info_header(40, 32, BI_BITFIELDS),
+                                 struct.pack("<III", *masks_10_10_10),
+                                 direct_rows(masked(4, masks_10_10_10))),
+        "32bit_11_11_10": bitmap(info_header(40, 32, BI_BITFIELDS),
+                                 struct.pack("<III", *masks_11_11_10),
+                                 direct_rows(masked(4, masks_11_11_10))),
         "24bit": bitmap(info_header(40, 24), b"", direct_rows(bgr24)),
         "24bit_topdown": bitmap(info_header(40, 24, top_down=True), b"",
                                 direct_rows(bgr24, top_down=True)),
@@ -155,6 +218,9 @@ def variants():
                            palette(PALETTE + [(0, 0, 0)] * 252, 3), indexed_rows(8)),
         "rle8": bitmap(info_header(40, 8, BI_RLE8, len(rle8), colours=4), palette(PALETTE), rle8),
         "rle4": bitmap(info_header(40, 4, BI_RLE4, len(rle4), colours=4), palette(PALETTE), rle4),
+        "rle8_unsized": rle8_bitmap(rle8, stated_size=0),
+        **{"rle8_" + skip: rle8_bitmap(rle8_skipping(skip), entries=FULL_PALETTE)
+           for skip in ("delta", "end_of_line", "end_of_bitmap")},
     }
 
 

@@ -1,16 +1,5 @@
-#include "ErrorBox.h"
-#include "TForm1.h"
-
-#include <QApplication>
+#include "RunChromik.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    try {
-        TForm1 form;
-        form.show();
-        return app.exec();
-    } catch (const std::exception& error) {
-        ShowErrorBox(nullptr, QString::fromLocal8Bit(error.what()));
-        return 1;
-    }
+    return RunChromik(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "VclFont.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -41,4 +42,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, DialogFrameFlags) {
     ok->setGeometry(111, 180, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// QDialog closes on Esc; this box does not.
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(event);
 }

@@ -4,6 +4,7 @@
 #include "CustomColors.h"
 #include "ErrorBox.h"
 #include "FieldEdit.h"
+#include "NoSettings.h"
 #include "Placement.h"
 #include "TAboutBox.h"
 #include "TrackBar.h"
@@ -17,6 +18,7 @@
 #include <QToolButton>
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), Model_(this) {
+    KeepNoSettings();
     BuildControls();
     SwatchColorSet(Model_.SwatchColor());
     ConnectHandlers();
@@ -103,7 +105,7 @@ void TForm1::Button1Click() {
 
 void TForm1::About1Click() {
     RunHandler(this, [this] {
-        AboutBox->move(CentredPosition(screen()->availableGeometry(), AboutBox->size()));
+        AboutBox->move(CentredPosition(screen()->geometry(), AboutBox->size()));
         AboutBox->exec();
     });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ConverterModel.h"
-#include "SettingsSandbox.h"
 
 #include <QWidget>
 
@@ -48,8 +47,6 @@ private:
     void Button1Click();
     void About1Click();
 
-    // Declared before the colour dialog, which writes into it when destroyed.
-    SettingsSandbox Settings_;
     ConverterModel Model_;
 
     QFrame* Panel1 = nullptr;

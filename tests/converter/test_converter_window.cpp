@@ -37,7 +37,7 @@ private slots:
     void customColorsSurviveOnlyAConfirmedDialog();
     void rightClickOffersAbout_data();
     void rightClickOffersAbout();
-    void aboutBoxOpensCentredAndStaysAlive();
+    void aboutBoxOpensCentredIgnoresEscAndStaysAlive();
 
 private:
     template <class T = QWidget> T* Control(const char* name) const {
@@ -322,18 +322,21 @@ void TestConverterWindow::rightClickOffersAbout() {
     menu->close();
 }
 
-void TestConverterWindow::aboutBoxOpensCentredAndStaysAlive() {
+void TestConverterWindow::aboutBoxOpensCentredIgnoresEscAndStaysAlive() {
     TypeInto("Edit1", "ff");
     auto* about = Control<QDialog>("AboutBox");
     QPointer<QDialog> alive = about;
     QStringList seen;
     bool modal = false;
     QPoint position;
+    bool keptOpenByEsc = false;
     WhenModalOpens([&](QWidget* window) {
         modal = window == about;
         position = about->pos();
         for (const char* name : {"ProductName", "Version"})
             seen << about->findChild<QLabel*>(name)->text();
+        QTest::keyClick(window, Qt::Key_Escape);
+        keptOpenByEsc = about->isVisible();
         QTest::mouseClick(about->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
     });
     RightClick(Control<>("Panel1"), QPoint(50, 50));
@@ -343,9 +346,10 @@ void TestConverterWindow::aboutBoxOpensCentredAndStaysAlive() {
                       menu->actionGeometry(menu->actions().first()).center());
 
     QVERIFY(modal);
+    QVERIFY(keptOpenByEsc);
     QCOMPARE(seen, (QStringList{"Product Name: Chromik", "Version: 1.1"}));
     QCOMPARE(about->size(), QSize(298, 213));
-    QCOMPARE(position, CentredPosition(Form_->screen()->availableGeometry(), about->size()));
+    QCOMPARE(position, CentredPosition(Form_->screen()->geometry(), about->size()));
     QCOMPARE(about->result(), 1);
     QVERIFY(about->isHidden());
     // Neither the menu nor the box counted as leaving the field.

@@ -1,0 +1,130 @@
+// The converter started as a process: it ignores its command line, Qt's own options included,
+// and starts and runs a confirmed colour dialog without writing any file, even where its home
+// and temporary folders are read-only. Each case runs this test again as the child that calls
+// the converter's entry point.
+
+#include "RunChromik.h"
+#include "TForm1.h"
+#include "WindowTestSupport.h"
+
+#include <QColorDialog>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const ChildVariable = "CHROMIK_START_CHILD";
+
+// Makes file permissions bind the child even when the tests run as root.
+bool DropPermissionOverrides() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    data[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER);
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// The child, once its window shows: reports the layout direction, the style and the platform,
+// confirms the colour dialog with a custom colour set, and ends the program.
+void ReportOnceShown() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<TForm1*>(widget);
+        if (!form || !form->isVisible())
+            continue;
+        std::printf("%s %s %s\n",
+                    QApplication::layoutDirection() == Qt::LeftToRight ? "ltr" : "rtl",
+                    qPrintable(QApplication::style()->name()),
+                    qPrintable(QGuiApplication::platformName()));
+        std::fflush(stdout);
+        WhenModalOpens([](QWidget* modal) {
+            QColorDialog::setCustomColor(3, QColor(1, 2, 3));
+            static_cast<QDialog*>(modal)->accept();
+        });
+        QTest::mouseClick(form->findChild<QWidget*>("Button1"), Qt::LeftButton);
+        QApplication::quit();
+        return;
+    }
+    QTimer::singleShot(10, ReportOnceShown);
+}
+
+void WatchTheChild() {
+    if (qEnvironmentVariableIsSet(ChildVariable))
+        QTimer::singleShot(0, ReportOnceShown);
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchTheChild)
+
+// Every file and folder below the folder.
+QStringList Entries(const QString& folder) {
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next();
+    return entries;
+}
+
+} // namespace
+
+class TestConverterStart : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLineIgnoredAndNoFileWritten_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no argument") << QStringList{};
+        QTest::newRow("Qt's options")
+            << QStringList{"-reverse", "-style", "windows", "-platform", "xcb", "-geometry",
+                           "50x50+5+5", "picture.bmp"};
+    }
+    void commandLineIgnoredAndNoFileWritten() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir home, temporary, config, runtime;
+        QVERIFY(home.isValid() && temporary.isValid() && config.isValid() && runtime.isValid());
+        for (const QTemporaryDir* readOnly : {&home, &temporary})
+            QVERIFY(QFile::setPermissions(readOnly->path(),
+                                          QFile::ReadOwner | QFile::ExeOwner));
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(ChildVariable, "1");
+        environment.insert("HOME", home.path());
+        environment.insert("TMPDIR", temporary.path());
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        QVERIFY(child.waitForFinished());
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(child.exitCode() == 0, errors.constData());
+
+        const QString plain = QString("ltr %1 offscreen").arg(QApplication::style()->name());
+        QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed(), plain);
+        QCOMPARE(Entries(home.path()), QStringList{});
+        QCOMPARE(Entries(temporary.path()), QStringList{});
+        QCOMPARE(Entries(config.path()), QStringList{});
+        for (const QTemporaryDir* readOnly : {&home, &temporary})
+            QFile::setPermissions(readOnly->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet(ChildVariable)) {
+        if (!DropPermissionOverrides())
+            return 2;
+        return RunChromik(argc, argv);
+    }
+    QApplication app(argc, argv);
+    TestConverterStart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_converter_start.moc"

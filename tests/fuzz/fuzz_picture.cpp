@@ -1,12 +1,14 @@
 // Loads arbitrary bytes as a template or as a work copy with its frame file into a drawing area
 // of arbitrary size, then colours at arbitrary points, checking each fill against a plain
-// reference fill.
+// reference fill. Each picture is also read twice with the heap's fresh allocations holding
+// different bytes, so that a pixel the file leaves unset shows as a difference.
 //
 // Input: flags (bit 0: a template, else a work copy), the frame file's length, the area's width
 // and height (16 bits each), 20 frame file bytes, a click count and 8 clicks of x, y (signed 16
 // bits) and colour (24 bits); the rest is the picture file.
 
 #include "BitmapFile.h"
+#include "BitmapHeader.h"
 #include "DrawingArea.h"
 #include "FrameFile.h"
 #include "FuzzSupport.h"
@@ -16,6 +18,10 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <sanitizer/allocator_interface.h>
+
+#include <bit>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -70,30 +76,77 @@ QRect ChangedPixels(const QImage& before, const QImage& after) {
     return changed;
 }
 
-bool IsRunLength(const QByteArray& file) {
-    if (file.size() < 34)
-        return false;
-    const quint32 compression = qFromLittleEndian<quint32>(file.constData() + 30);
-    return compression == 1 || compression == 2;
+// The byte that fills each fresh allocation while HeapFillOn holds.
+bool HeapFillOn = false;
+unsigned char HeapFill = 0;
+
+void FillFreshAllocation(const volatile void* block, std::size_t size) {
+    if (HeapFillOn)
+        std::memset(const_cast<void*>(block), HeapFill, size);
+}
+
+void IgnoreRelease(const volatile void*) {} // the sanitizer takes both hooks or none
+
+// The picture as stored: its format, colour table and every pixel's bits, without the padding
+// at the end of each row. Qt's own comparison looks palette indices up in the colour table, and
+// so cannot tell apart indices that the table does not hold.
+QByteArray Stored(const QImage& image) {
+    QByteArray stored = QByteArray::number(int(image.format()));
+    for (const QRgb colour : image.colorTable())
+        stored += QByteArray::number(colour) + ',';
+    for (int y = 0; y < image.height(); ++y)
+        stored.append(reinterpret_cast<const char*>(image.constScanLine(y)),
+                      (qsizetype(image.width()) * image.depth() + 7) / 8);
+    return stored;
+}
+
+// Reads the file twice, fresh allocations filled with one byte and then with another.
+std::optional<QImage> ReadUnderTwoHeapPatterns(const QString& path) {
+    std::optional<QImage> reads[2];
+    for (const int i : {0, 1}) {
+        HeapFill = i == 0 ? 0x00 : 0xFF;
+        HeapFillOn = true;
+        reads[i] = ReadBitmapFile(path);
+        HeapFillOn = false;
+    }
+    FUZZ_CHECK(reads[0].has_value() == reads[1].has_value());
+    if (reads[0])
+        FUZZ_CHECK(Stored(*reads[0]) == Stored(*reads[1]));
+    return reads[0];
 }
 
 // A bitmap accepted as complete must decode the same whatever follows its data: had the decoder
 // run past the end, the bytes appended here would show in the picture.
 void CheckDataWasComplete(const QByteArray& file, const QImage& decoded) {
-    if (IsRunLength(file))
-        return; // its length is stated, not computed, and the decoder may stop anywhere in it
-    QByteArray extended = file + QByteArray(256 * 1024, char(0xA5));
-    QBuffer buffer(&extended);
+    static const std::string path = ScratchPath("extended.bmp");
+    const QByteArray extended = file + QByteArray(256 * 1024, char(0xA5));
+    WriteScratchFile(path, {extended.constData(), std::size_t(extended.size())});
+    const std::optional<QImage> again = ReadBitmapFile(QString::fromStdString(path));
+    FUZZ_CHECK(again && Stored(*again) == Stored(decoded));
+}
+
+// Qt's decoder reads channels of exactly eight bits exactly: where every colour mask of a
+// bit-field layout is one, the colours read at full range must be the ones Qt decodes.
+void CheckEightBitMasksAsQtReadsThem(const QByteArray& file, const QImage& decoded) {
+    const std::optional<BitmapHeader> header = ParseBitmapHeader(file.left(BitmapHeadBytes));
+    if (!header || !header->HasBitFields())
+        return;
+    for (const quint32 mask : header->ColourMasks)
+        if (mask == 0 || mask >> std::countr_zero(mask) != 0xFF)
+            return;
+    QByteArray bytes = file;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(512);
-    // Compared in a format whose every bit is defined: Qt compares palette pictures through their
-    // colour tables, even at indices the table does not hold.
-    const auto defined = [](const QImage& image) {
-        return image.convertToFormat(QImage::Format_ARGB32);
-    };
-    FUZZ_CHECK(defined(reader.read()) == defined(decoded));
+    const QImage plain = reader.read();
+    FUZZ_CHECK(plain.size() == decoded.size());
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            FUZZ_CHECK(qRgb(qRed(plain.pixel(x, y)), qGreen(plain.pixel(x, y)),
+                            qBlue(plain.pixel(x, y))) ==
+                       qRgb(qRed(decoded.pixel(x, y)), qGreen(decoded.pixel(x, y)),
+                            qBlue(decoded.pixel(x, y))));
 }
 
 void CheckLoad(const DrawingArea& area, bool loaded, const QImage& before, const TRect& rectBefore,
@@ -125,6 +178,8 @@ void CheckLoad(const DrawingArea& area, bool loaded, const QImage& before, const
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Warnings about null images would only slow the runs down.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    if (__sanitizer_install_malloc_and_free_hooks(FillFreshAllocation, IgnoreRelease) == 0)
+        std::abort(); // the reads under two heap patterns would test nothing
     return 0;
 }
 
@@ -161,10 +216,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = area.LoadPicture(path, isTemplate, width, height);
     CheckLoad(area, loaded, before, rectBefore, isTemplate, width, height, frame);
 
-    const std::optional<QImage> decoded = ReadBitmapFile(path);
+    const std::optional<QImage> decoded = ReadUnderTwoHeapPatterns(path);
     FUZZ_CHECK(decoded.has_value() == loaded);
-    if (decoded)
+    if (decoded) {
         CheckDataWasComplete(file, *decoded);
+        CheckEightBitMasksAsQtReadsThem(file, *decoded);
+    }
 
     for (const Click& click : clicks) {
         area.Canvas().SetBrushColor(click.colour);

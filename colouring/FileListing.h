@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// A sorted listing of one folder's picture and frame files, with one selectable entry.
+// A sorted listing of one folder's picture and frame files, or of two folders merged, with one
+// selectable entry.
 class FileListing {
 public:
     // Reads the folder afresh (its path ends in "/"): files matching "*.bmp" or "*.~rt", letter

@@ -1,19 +1,36 @@
 #include "FileListing.h"
 
+#include "MergedListing.h"
 #include "PinsolaError.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-void FileListing::PointAt(const QString& folder) {
+namespace {
+
+bool CanList(const QString& folder) {
     const QFileInfo info(folder);
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable())
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+QStringList PictureNames(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.bmp"), QStringLiteral("*.~rt")}, QDir::Files,
+                                  QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
+void FileListing::PointAt(const QString& folder) {
+    PointAt(folder, QString());
+}
+
+void FileListing::PointAt(const QString& folder, const QString& overlay) {
+    if (!CanList(folder))
         throw PinsolaError(
             QStringLiteral("Cannot open the folder %1").arg(QDir::toNativeSeparators(folder)));
-    QDir dir(folder);
-    names_ = dir.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.~rt")}, QDir::Files,
-                           QDir::Name | QDir::IgnoreCase);
-    folder_ = folder;
+    const bool withOverlay = !overlay.isEmpty() && CanList(overlay);
+    paths_ = MergeListings(folder, PictureNames(folder), overlay,
+                           withOverlay ? PictureNames(overlay) : QStringList());
     selected_ = -1;
 }
 
@@ -22,5 +39,5 @@ void FileListing::Select(int index) {
 }
 
 QString FileListing::SelectedPath() const {
-    return selected_ < 0 ? QString() : folder_ + names_[selected_];
+    return selected_ < 0 ? QString() : paths_[selected_];
 }

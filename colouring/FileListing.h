@@ -3,15 +3,19 @@
 #include <QString>
 #include <QStringList>
 
-// A sorted listing of one folder's picture and frame files, with one selectable entry.
+// A sorted listing of one folder's picture and frame files, or of two folders merged, with one
+// selectable entry.
 class FileListing {
 public:
     // Reads the folder afresh (its path ends in "/"): files matching "*.bmp" or "*.~rt", letter
     // case ignored, hidden ones left out, ascending by name ignoring case. Throws PinsolaError
     // when the folder cannot be listed.
     void PointAt(const QString& folder);
+    // Lists folder and overlay as one, the overlay's file counting where both hold a name. A
+    // missing overlay adds nothing; a missing folder fails as above.
+    void PointAt(const QString& folder, const QString& overlay);
 
-    int Count() const { return int(names_.size()); }
+    int Count() const { return int(paths_.size()); }
     // Selecting outside the listing leaves no entry selected.
     void Select(int index);
     int SelectedIndex() const { return selected_; }
@@ -19,7 +23,6 @@ public:
     QString SelectedPath() const;
 
 private:
-    QString folder_;
-    QStringList names_;
+    QStringList paths_;
     int selected_ = -1;
 };

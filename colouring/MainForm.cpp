@@ -7,6 +7,7 @@
 #include "MainLayout.h"
 #include "Navigation.h"
 #include "PalettePanel.h"
+#include "ProgramPaths.h"
 #include "WorkFolder.h"
 
 #include <QCloseEvent>
@@ -50,10 +51,12 @@ TMainForm::TMainForm(const StartupParams& params)
 
     setGeometry(0, 0, params.Screen.width(), params.Screen.height());
 
+    const ProgramPaths paths = ResolveProgramPaths(params.ProgramDir, params.Environment);
+    CreateWorkFolder(paths);
     TemplateDir_ = params.ProgramDir;
-    WorkDir_ = params.ProgramDir + QStringLiteral("temp/");
+    WorkDir_ = paths.WorkDir;
 
-    ReadSettings((params.ProgramDir + QStringLiteral("nastaveni.ini")).toStdString(), Settings_);
+    ReadSettings(paths.SettingsFile.toStdString(), Settings_);
 
     if (Settings_.ClearWorkOnOpen)
         ClearWorkFolder(FileListBox1_, WorkDir_);
@@ -64,8 +67,8 @@ TMainForm::TMainForm(const StartupParams& params)
         TemplateDir_.clear();
         CurrentFile_ = params.Arguments.front();
     } else {
-        TemplateDir_ += QStringLiteral("predlohy/");
-        FileListBox1_.PointAt(TemplateDir_);
+        TemplateDir_ = paths.TemplateDir;
+        FileListBox1_.PointAt(TemplateDir_, paths.UserTemplateDir);
         FileListBox1_.Select(0);
         CurrentFile_ = FileListBox1_.SelectedPath();
     }

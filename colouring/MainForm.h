@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "TColor.h"
 
+#include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -16,11 +17,13 @@ class PalettePanel;
 class QLabel;
 class QToolButton;
 
-// What start-up needs from the process: where the program lives, its arguments and the screen.
+// What start-up needs from the process: where the program lives, its arguments, the screen and
+// the environment that places an installed program's folders.
 struct StartupParams {
     QString ProgramDir; // ends in "/"
     QStringList Arguments;
     QSize Screen;
+    QProcessEnvironment Environment{};
 };
 
 // The colouring book's full-screen window. Its constructor is the start-up sequence and throws

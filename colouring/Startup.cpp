@@ -4,6 +4,7 @@
 #include "MainForm.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QScreen>
 
 #include <memory>
@@ -37,6 +38,7 @@ int RunPinsola(int argc, char* argv[]) {
         params.ProgramDir = QApplication::applicationDirPath() + QLatin1Char('/');
         params.Arguments = ProgramArguments(argc, argv);
         params.Screen = QGuiApplication::primaryScreen()->size();
+        params.Environment = QProcessEnvironment::systemEnvironment();
         form = std::make_unique<TMainForm>(params);
     });
     if (!started)

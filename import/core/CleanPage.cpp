@@ -1,5 +1,6 @@
 #include "CleanPage.h"
 
+#include "AreaAverage.h"
 #include "CloseGaps.h"
 #include "Components.h"
 #include "DarkenThinLines.h"
@@ -14,10 +15,10 @@ QImage ScaleKeepingLines(const QImage& grey, QSize size) {
         return grey;
     const double scale = std::min(double(size.width()) / grey.width(),
                                   double(size.height()) / grey.height());
-    const int spread = scale < 1 ? int(std::ceil(1 / scale)) : 1;
-    return DarkenThinLines(grey, spread)
-        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_Grayscale8);
+    if (size.width() > grey.width() || size.height() > grey.height())
+        return grey.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_Grayscale8);
+    return AreaAverage(DarkenThinLines(grey, int(std::ceil(1 / scale))), size);
 }
 
 InkMask Binarise(const QImage& grey, int threshold) {

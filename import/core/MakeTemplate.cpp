@@ -40,6 +40,8 @@ TemplatePicture MakeTemplate(const QImage& page, const TemplateOptions& options)
         throw ImportError(QStringLiteral("the page is blank: no drawing found"));
 
     const QRect drawing = options.keepMargins ? grey.rect() : DrawingBounds(grey, *threshold);
+    if (drawing.isEmpty())
+        throw ImportError(QStringLiteral("the page is blank: no drawing found"));
     const int border = options.keepMargins ? 0 : BorderFor(options.area);
     const PageLayout layout = LayOutPage(drawing.size(), options.area, border);
 

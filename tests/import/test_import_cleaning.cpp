@@ -2,11 +2,14 @@
 #include "CleanPage.h"
 #include "CloseGaps.h"
 #include "Components.h"
+#include "DarkenThinLines.h"
 #include "GreyLevels.h"
 #include "MaskText.h"
 #include "ThickenLines.h"
+#include "TrimMargins.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -170,6 +173,49 @@ private slots:
                      "column broken");
         }
         QVERIFY(!ink.At(size.width() / 2, size.height() / 4));
+    }
+
+    void drawingBoundsLeaveDustOut() {
+        QImage page = WhiteGrey(2480, 3508);
+        QPainter painter(&page);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(400, 500, 1000, 1200);
+        painter.fillRect(2300, 3300, 2, 2, Qt::black);
+        painter.end();
+        const QRect bounds = DrawingBounds(page, 128);
+        QVERIFY(bounds.contains(QRect(400, 500, 1001, 1201)));
+        QVERIFY2(bounds.right() < 1410 && bounds.bottom() < 1710, "dust kept the margin");
+        // A page of dust alone keeps it all.
+        QImage dust = WhiteGrey(2480, 3508);
+        QPainter(&dust).fillRect(2300, 3300, 2, 2, Qt::black);
+        QVERIFY(DrawingBounds(dust, 128).contains(QRect(2300, 3300, 2, 2)));
+        QVERIFY(DrawingBounds(WhiteGrey(50, 50), 128).isEmpty());
+    }
+
+    // Against the darkest level of each square looked up pixel by pixel.
+    void darkenThinLinesTakesTheDarkestAround_data() {
+        QTest::addColumn<int>("width");
+        for (const int width : {2, 3, 5, 8})
+            QTest::addRow("%d", width) << width;
+    }
+    void darkenThinLinesTakesTheDarkestAround() {
+        QFETCH(int, width);
+        QImage page = WhiteGrey(23, 17);
+        QRandomGenerator random(width);
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                page.scanLine(y)[x] = uchar(random.bounded(256));
+        const QImage dark = DarkenThinLines(page, width);
+        const int before = (width - 1) / 2;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                int darkest = 255;
+                for (int sy = y - before; sy < y - before + width; ++sy)
+                    for (int sx = x - before; sx < x - before + width; ++sx)
+                        if (page.rect().contains(sx, sy))
+                            darkest = std::min(darkest, int(page.constScanLine(sy)[sx]));
+                QCOMPARE(int(dark.constScanLine(y)[x]), darkest);
+            }
     }
 
     void blackAndWhiteHoldsOnlyPureColours() {

@@ -1,10 +1,14 @@
 // pinsola-bench: times the colouring program's own fill, template draw and arrow press on any
-// input, so that other tools can be timed on the same files.
+// input, so that other tools can be timed on the same files; and one conversion of
+// pinsola-import.
 
 #include "ArrowPress.h"
 #include "BitmapFile.h"
 #include "DrawingArea.h"
 #include "FillCases.h"
+#include "ImportError.h"
+#include "MakeTemplate.h"
+#include "PageSource.h"
 #include "Stopwatch.h"
 
 #include <QCoreApplication>
@@ -26,6 +30,7 @@ const char* const Usage =
     "  pinsola-bench draw IMAGE.bmp W H [--repeat N]\n"
     "  pinsola-bench navigate W H [--repeat N]\n"
     "  pinsola-bench make-case NAME W H OUT.bmp\n"
+    "  pinsola-bench import FILE [--repeat N]\n"
     "NAME is one of open, spiral, maze, serpentine, grid-cell. N may be decimal or 0x hex;\n"
     "a colour is 0x00BBGGRR, so 255 is red.\n";
 
@@ -148,13 +153,34 @@ void MakeCase(const Arguments& args) {
     std::printf("click=%d,%d\n", input.click.x(), input.click.y());
 }
 
+// One conversion of pinsola-import for a 1920 x 1080 screen, in its two halves: decoding the
+// file's first page, and cleaning it into a template. The goal is cleaning at most 3 times the
+// decoding.
+void Import(const Arguments& args) {
+    if (args.positional.size() != 1)
+        throw UsageError{};
+    const QString path = args.positional[0];
+    const TemplateOptions options;
+    QImage page;
+    const auto decode = [&] { page = OpenPageSource(path)->Render(0, options.area); };
+    const std::vector<double> decoding = Time(args.repeats, [] {}, decode);
+    QImage result;
+    const std::vector<double> cleaning =
+        Time(args.repeats, [] {}, [&] { result = MakeTemplate(page, options).image; });
+    std::printf("page=%dx%d template=%dx%d decode_median_ms=%.2f clean_median_ms=%.2f "
+                "x_decode=%.2f\n",
+                page.width(), page.height(), result.width(), result.height(), Median(decoding),
+                Median(cleaning), Median(cleaning) / Median(decoding));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
     const QStringList words = QCoreApplication::arguments().mid(1);
     const std::pair<const char*, void (*)(const Arguments&)> commands[] = {
-        {"fill", Fill}, {"draw", Draw}, {"navigate", Navigate}, {"make-case", MakeCase}};
+        {"fill", Fill},           {"draw", Draw},     {"navigate", Navigate},
+        {"make-case", MakeCase}, {"import", Import}};
     try {
         for (const auto& [name, run] : commands)
             if (!words.isEmpty() && words.front() == QLatin1String(name)) {
@@ -165,6 +191,8 @@ int main(int argc, char* argv[]) {
     } catch (const UsageError&) {
         std::fputs(Usage, stderr);
         return 2;
+    } catch (const ImportError& error) {
+        std::fprintf(stderr, "pinsola-bench: %s: %s\n", qPrintable(words.value(1)), error.what());
     } catch (const Failure& failure) {
         std::fprintf(stderr, "pinsola-bench: %s\n", qPrintable(failure.message));
     } catch (const std::exception& error) {

@@ -1,0 +1,68 @@
+#include "RunImport.h"
+
+#include "CommandLine.h"
+#include "DefaultArea.h"
+#include "ImportWindow.h"
+#include "TemplatesFolder.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <exception>
+
+#include <unistd.h>
+
+namespace {
+
+void Print(std::FILE* stream, const QString& line) {
+    std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stream);
+}
+
+int RunInTerminal(ImportSettings settings) {
+    // Progress is for a person watching several inputs, not for a script reading the output.
+    const bool showProgress = settings.inputs.size() > 1 && isatty(STDERR_FILENO);
+    ImportJob job(std::move(settings), [&](const ImportEvent& event) {
+        if (event.kind == ImportEvent::Kind::Written)
+            Print(stdout, event.Line());
+        else if (event.kind != ImportEvent::Kind::Progress || showProgress)
+            Print(stderr, event.Line());
+    });
+    while (job.Step()) {
+    }
+    return job.FailedCount() > 0 ? 1 : 0;
+}
+
+} // namespace
+
+int RunImport() {
+    try {
+        CommandLine command = ParseCommandLine(QCoreApplication::arguments());
+        switch (command.action) {
+        case CommandLine::Action::Help:
+            std::fputs(command.help.toLocal8Bit().constData(), stdout);
+            return 0;
+        case CommandLine::Action::Version:
+            Print(stdout, QStringLiteral("pinsola-import %1").arg(QCoreApplication::applicationVersion()));
+            return 0;
+        case CommandLine::Action::BadUsage:
+            Print(stderr, QStringLiteral("pinsola-import: %1\nTry 'pinsola-import --help' for more.")
+                              .arg(command.problem));
+            return 2;
+        case CommandLine::Action::Import:
+            break;
+        }
+        ImportSettings& settings = command.settings;
+        if (settings.folder.isEmpty())
+            settings.folder = TemplatesFolder(
+                QCoreApplication::applicationDirPath(),
+                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        if (settings.picture.area.isEmpty())
+            settings.picture.area = DefaultDrawingArea();
+        return command.window ? RunImportWindow(std::move(settings)) : RunInTerminal(std::move(settings));
+    } catch (const std::exception& error) {
+        Print(stderr, QStringLiteral("pinsola-import: %1").arg(QString::fromLocal8Bit(error.what())));
+        return 1;
+    }
+}

@@ -1,0 +1,99 @@
+#include "ImportWindow.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+ImportWindow::ImportWindow(ImportSettings settings, QWidget* parent)
+    : QDialog(parent), heading_(new QLabel(tr("Adding pictures to Pinsola…"), this)),
+      progress_(new QProgressBar(this)), details_(new QPlainTextEdit(this)) {
+    setWindowTitle(tr("Add to Pinsola"));
+    outcome_.folder = settings.folder;
+    const int inputs = int(settings.inputs.size());
+    job_ = std::make_unique<ImportJob>(std::move(settings),
+                                       [this](const ImportEvent& event) { Record(event); });
+    progress_->setRange(0, inputs);
+    details_->setReadOnly(true);
+    details_->hide();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    close_ = buttons->button(QDialogButtonBox::Close);
+    close_->setEnabled(false);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addWidget(progress_);
+    layout->addWidget(details_);
+    layout->addWidget(buttons);
+    resize(480, 120);
+    StepLater();
+}
+
+QString ImportWindow::Text() const {
+    return details_->isVisible() ? heading_->text() + QLatin1Char('\n') + details_->toPlainText()
+                                 : heading_->text();
+}
+
+void ImportWindow::Record(const ImportEvent& event) {
+    const QString line = QStringLiteral("%1: %2").arg(event.input, event.text);
+    switch (event.kind) {
+    case ImportEvent::Kind::Progress:
+        heading_->setText(tr("Adding %1").arg(event.text));
+        progress_->setValue(job_ ? job_->InputsStarted() - 1 : 0);
+        break;
+    case ImportEvent::Kind::Written:
+        ++outcome_.added;
+        break;
+    case ImportEvent::Kind::Failed:
+        outcome_.failures << line;
+        break;
+    case ImportEvent::Kind::Skipped:
+    case ImportEvent::Kind::Warning:
+        outcome_.notes << line;
+        break;
+    }
+}
+
+void ImportWindow::StepLater() {
+    QTimer::singleShot(0, this, &ImportWindow::Step);
+}
+
+void ImportWindow::Step() {
+    try {
+        if (job_->Step()) {
+            StepLater();
+            return;
+        }
+    } catch (const std::exception& error) {
+        outcome_.failures << QString::fromLocal8Bit(error.what());
+    }
+    ShowOutcome();
+}
+
+void ImportWindow::ShowOutcome() {
+    const QString text = OutcomeText(outcome_);
+    const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
+    heading_->setText(text.left(firstBreak));
+    progress_->hide();
+    if (firstBreak >= 0) {
+        details_->setPlainText(text.mid(firstBreak + 1).trimmed());
+        details_->show();
+        resize(560, 320);
+    }
+    close_->setEnabled(true);
+    close_->setFocus();
+    emit ImportFinished();
+}
+
+int RunImportWindow(ImportSettings settings) {
+    ImportWindow window(std::move(settings));
+    window.show();
+    QApplication::exec();
+    return window.AnyFailed() ? 1 : 0;
+}

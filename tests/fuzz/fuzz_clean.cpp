@@ -1,0 +1,41 @@
+// Feeds small arbitrary grey pages and cleaning settings to the cleaning stage of pinsola-import.
+
+#include "CleanPage.h"
+#include "Components.h"
+#include "FuzzSupport.h"
+
+#include <QImage>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ByteReader in(data, size);
+    const int width = 1 + in.Byte() % 48, height = 1 + in.Byte() % 48;
+    const QSize asked(1 + in.Byte() % 48, 1 + in.Byte() % 48);
+    CleaningOptions options;
+    options.threshold = in.Byte();
+    options.closeGaps = in.Byte() % 5;
+    // Specks are what fits within the close distance; anything larger is a shape.
+    options.despeckle = in.Byte() % (options.closeGaps + 1);
+    options.lineWidth = 1 + in.Byte() % 4;
+    QImage grey(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            grey.scanLine(y)[x] = in.Byte();
+
+    const QImage result = CleanPage(grey, asked, options);
+    FUZZ_CHECK(result.size() == asked);
+    for (int y = 0; y < asked.height(); ++y)
+        for (int x = 0; x < asked.width(); ++x) {
+            const QRgb pixel = result.pixel(x, y);
+            FUZZ_CHECK(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255));
+        }
+
+    // Every ink shape of the scaled page wider or taller than the close distance stays ink.
+    const InkMask ink = Binarise(ScaleKeepingLines(grey, asked), options.threshold);
+    ForEachRegion(ink, true, [&](const Region& region) {
+        if (region.bounds.width() <= options.closeGaps && region.bounds.height() <= options.closeGaps)
+            return;
+        for (const int i : region.pixels)
+            FUZZ_CHECK(result.pixel(i % asked.width(), i / asked.width()) == qRgb(0, 0, 0));
+    });
+    return 0;
+}

@@ -1,0 +1,230 @@
+// The cleaning stages on small hand-drawn masks, and the threshold rules on generated pages.
+#include "CleanPage.h"
+#include "CloseGaps.h"
+#include "Components.h"
+#include "DarkenThinLines.h"
+#include "GreyLevels.h"
+#include "MaskText.h"
+#include "ThickenLines.h"
+#include "TrimMargins.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+// Every ink pixel lies in a width x width square of ink.
+bool EveryPixelInSquare(const InkMask& mask, int width) {
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x) {
+            if (!mask.At(x, y))
+                continue;
+            bool found = false;
+            for (int top = y - width + 1; top <= y && !found; ++top)
+                for (int left = x - width + 1; left <= x && !found; ++left) {
+                    bool solid = true;
+                    for (int sy = top; sy < top + width && solid; ++sy)
+                        for (int sx = left; sx < left + width && solid; ++sx)
+                            solid = mask.At(sx, sy);
+                    found = solid;
+                }
+            if (!found)
+                return false;
+        }
+    return true;
+}
+
+QImage WhiteGrey(int width, int height) {
+    QImage page(width, height, QImage::Format_Grayscale8);
+    page.fill(255);
+    return page;
+}
+
+} // namespace
+
+class TestImportCleaning : public QObject {
+    Q_OBJECT
+private slots:
+    void closeGapsBridgesShortBreaksOnly_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("row, 2-pixel break") << QStringList{"......", "##..##", "......"}
+                                            << QStringList{"......", "######", "......"};
+        QTest::newRow("row, 3-pixel break stays") << QStringList{".......", "##...##", "......."}
+                                                  << QStringList{".......", "##...##", "......."};
+        QTest::newRow("column, 1-pixel break") << QStringList{".#.", ".#.", "...", ".#."}
+                                               << QStringList{".#.", ".#.", ".#.", ".#."};
+        QTest::newRow("diagonal, 2-pixel break")
+            << QStringList{"#.....", ".#....", "......", "......", "....#.", ".....#"}
+            << QStringList{"#.....", ".#....", "..#...", "...#..", "....#.", ".....#"};
+        QTest::newRow("wide line keeps its width")
+            << QStringList{"......", "######", "######", "......"}
+            << QStringList{"......", "######", "######", "......"};
+        QTest::newRow("line end near the border is no gap")
+            << QStringList{"....", "##..", "...."} << QStringList{"....", "##..", "...."};
+    }
+    void closeGapsBridgesShortBreaksOnly() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QCOMPARE(RowsOf(CloseGaps(MaskFrom(before), 2)), after);
+    }
+
+    void thickenLinesReachesTheWidthAndLeavesWideLines_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("width");
+        QTest::newRow("diagonal") << QStringList{"#....", ".#...", "..#..", "...#.", "....#"} << 2;
+        QTest::newRow("line on the last column") << QStringList{"...#", "...#", "...#"} << 2;
+        QTest::newRow("dot to a 3-square") << QStringList{".....", ".....", "..#..", ".....", "....."} << 3;
+        QTest::newRow("mask narrower than the width") << QStringList{"#", "#"} << 2;
+    }
+    void thickenLinesReachesTheWidthAndLeavesWideLines() {
+        QFETCH(QStringList, before);
+        QFETCH(int, width);
+        const InkMask mask = MaskFrom(before);
+        const InkMask thick = ThickenLines(mask, width);
+        for (std::size_t i = 0; i < mask.ink.size(); ++i)
+            QVERIFY(!mask.ink[i] || thick.ink[i]);
+        if (mask.width >= width)
+            QVERIFY(EveryPixelInSquare(thick, width));
+        // Already wide enough: nothing changes.
+        QCOMPARE(ThickenLines(thick, width).ink, thick.ink);
+    }
+
+    void smallRegionsGo() {
+        InkMask mask = MaskFrom({"##.......",
+                                 "##..###..",
+                                 "....#.#..",
+                                 "....###..",
+                                 "........#"});
+        RemoveSmallRegions(mask, true, 2, false);
+        QCOMPARE(RowsOf(mask), (QStringList{".........",
+                                           "....###..",
+                                           "....#.#..",
+                                           "....###..",
+                                           "........."}));
+        RemoveSmallRegions(mask, false, 2, true);
+        QCOMPARE(RowsOf(mask), (QStringList{".........",
+                                           "....###..",
+                                           "....###..",
+                                           "....###..",
+                                           "........."}));
+    }
+
+    void cleanInkKeepsEveryShapeWiderThanTheDespeckleSize() {
+        const InkMask mask = MaskFrom({"..........",
+                                      ".###......",
+                                      "......#...",
+                                      "......#...",
+                                      "......#..#"});
+        const InkMask cleaned = CleanInk(mask, CleaningOptions{});
+        QVERIFY(cleaned.At(1, 1) && cleaned.At(3, 1) && cleaned.At(6, 2) && cleaned.At(6, 4));
+        QVERIFY(!cleaned.At(9, 4));
+    }
+
+    void otsuSplitsInkFromPaper() {
+        QImage page = WhiteGrey(100, 100);
+        page.fill(240);
+        QPainter(&page).fillRect(10, 10, 20, 20, QColor(30, 30, 30));
+        const GreyHistogram histogram = HistogramOf(page);
+        const std::optional<int> threshold = OtsuThreshold(histogram);
+        QVERIFY(threshold && *threshold >= 30 && *threshold < 240);
+        const std::optional<PageTones> tones = TonesOf(histogram, *threshold);
+        QVERIFY(tones);
+        QCOMPARE(tones->ink, 30);
+        QCOMPARE(tones->paper, 240);
+        QVERIFY(!LooksLikePhoto(*tones));
+        QVERIFY(!OtsuThreshold(HistogramOf(WhiteGrey(8, 8))));
+    }
+
+    void aGradientLooksLikeAPhoto() {
+        QImage page = WhiteGrey(256, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 256; ++x)
+                page.scanLine(y)[x] = uchar(x);
+        const GreyHistogram histogram = HistogramOf(page);
+        QVERIFY(LooksLikePhoto(*TonesOf(histogram, *OtsuThreshold(histogram))));
+    }
+
+    // A line one page pixel wide, scaled to a quarter, still makes an unbroken line.
+    void thinLinesSurviveScalingDown_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("to a half") << 0.5;
+        QTest::newRow("to a quarter") << 0.25;
+        QTest::newRow("to a seventh") << 1.0 / 7;
+    }
+    void thinLinesSurviveScalingDown() {
+        QFETCH(double, scale);
+        QImage page = WhiteGrey(1400, 1400);
+        QPainter painter(&page);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(0, 703, 1399, 703);
+        painter.drawLine(301, 0, 301, 1399);
+        painter.end();
+        const GreyHistogram histogram = HistogramOf(page);
+        const int threshold = *OtsuThreshold(histogram);
+        const int scaled = ScaledThreshold(*TonesOf(histogram, threshold), threshold, scale);
+        const QSize size(int(1400 * scale), int(1400 * scale));
+        const InkMask ink = Binarise(ScaleKeepingLines(page, size), scaled);
+        const int row = int(703 * scale), column = int(301 * scale);
+        for (int i = 0; i < size.width(); ++i) {
+            QVERIFY2(ink.At(i, row - 1) || ink.At(i, row) || ink.At(i, row + 1), "row broken");
+            QVERIFY2(ink.At(column - 1, i) || ink.At(column, i) || ink.At(column + 1, i),
+                     "column broken");
+        }
+        QVERIFY(!ink.At(size.width() / 2, size.height() / 4));
+    }
+
+    void drawingBoundsLeaveDustOut() {
+        QImage page = WhiteGrey(2480, 3508);
+        QPainter painter(&page);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(400, 500, 1000, 1200);
+        painter.fillRect(2300, 3300, 2, 2, Qt::black);
+        painter.end();
+        const QRect bounds = DrawingBounds(page, 128);
+        QVERIFY(bounds.contains(QRect(400, 500, 1001, 1201)));
+        QVERIFY2(bounds.right() < 1410 && bounds.bottom() < 1710, "dust kept the margin");
+        // A page of dust alone keeps it all.
+        QImage dust = WhiteGrey(2480, 3508);
+        QPainter(&dust).fillRect(2300, 3300, 2, 2, Qt::black);
+        QVERIFY(DrawingBounds(dust, 128).contains(QRect(2300, 3300, 2, 2)));
+        QVERIFY(DrawingBounds(WhiteGrey(50, 50), 128).isEmpty());
+    }
+
+    // Against the darkest level of each square looked up pixel by pixel.
+    void darkenThinLinesTakesTheDarkestAround_data() {
+        QTest::addColumn<int>("width");
+        for (const int width : {2, 3, 5, 8})
+            QTest::addRow("%d", width) << width;
+    }
+    void darkenThinLinesTakesTheDarkestAround() {
+        QFETCH(int, width);
+        QImage page = WhiteGrey(23, 17);
+        QRandomGenerator random(width);
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                page.scanLine(y)[x] = uchar(random.bounded(256));
+        const QImage dark = DarkenThinLines(page, width);
+        const int before = (width - 1) / 2;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                int darkest = 255;
+                for (int sy = y - before; sy < y - before + width; ++sy)
+                    for (int sx = x - before; sx < x - before + width; ++sx)
+                        if (page.rect().contains(sx, sy))
+                            darkest = std::min(darkest, int(page.constScanLine(sy)[sx]));
+                QCOMPARE(int(dark.constScanLine(y)[x]), darkest);
+            }
+    }
+
+    void blackAndWhiteHoldsOnlyPureColours() {
+        const QImage image = BlackAndWhite(MaskFrom({"#.", ".#"}));
+        QCOMPARE(image.format(), QImage::Format_RGB888);
+        QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(1, 0), qRgb(255, 255, 255));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImportCleaning)
+#include "test_import_cleaning.moc"

@@ -1,0 +1,125 @@
+// The pinsola-import executable as a user runs it: options, exit status, the default templates
+// folder beside the executable, output lines and progress on a terminal.
+#include "ImportInputs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Result Run(const QString& program, const QStringList& arguments, const QString& directory = {}) {
+    QProcess process;
+    process.setWorkingDirectory(directory.isEmpty() ? QDir::currentPath() : directory);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// A portable program folder holding a copy of the tool, so that its default folder is this
+// folder's predlohy/.
+struct ProgramCopy {
+    QTemporaryDir dir;
+    QString Tool() const { return dir.filePath("pinsola-import"); }
+    QString Templates() const { return dir.filePath("predlohy"); }
+    ProgramCopy() { QFile::copy(QStringLiteral(IMPORT_TOOL), Tool()); }
+};
+
+} // namespace
+
+class TestImportCli : public QObject {
+    Q_OBJECT
+private slots:
+    void helpAndVersion() {
+        const Result help = Run(IMPORT_TOOL, {"--help"});
+        QCOMPARE(help.status, 0);
+        for (const char* option : {"--to", "--size", "--pages", "--force", "--keep-margins",
+                                   "--threshold", "--despeckle", "--close-gaps", "--line-width", "--gui"})
+            QVERIFY2(help.out.contains(option), option);
+        const Result version = Run(IMPORT_TOOL, {"--version"});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QStringLiteral("pinsola-import 1.1\n"));
+    }
+
+    void badUsageExitsWithTwo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no inputs") << QStringList{} << "no input files";
+        QTest::newRow("unknown option") << QStringList{"--colour", "a.png"} << "Unknown option";
+        QTest::newRow("size") << QStringList{"--size", "800", "a.png"} << "--size wants WxH";
+        QTest::newRow("tiny size") << QStringList{"--size", "8x8", "a.png"} << "--size wants WxH";
+        QTest::newRow("threshold") << QStringList{"--threshold", "256", "a.png"} << "--threshold wants";
+        QTest::newRow("line width") << QStringList{"--line-width", "0", "a.png"} << "--line-width wants";
+        QTest::newRow("close gaps") << QStringList{"--close-gaps", "x", "a.png"} << "--close-gaps wants";
+        QTest::newRow("pages") << QStringList{"--pages", "3-1", "a.pdf"} << "--pages wants";
+        QTest::newRow("page zero") << QStringList{"--pages", "0", "a.pdf"} << "--pages wants";
+    }
+    void badUsageExitsWithTwo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Result result = Run(IMPORT_TOOL, arguments);
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    }
+
+    void convertsIntoTheFolderBesideTheProgram() {
+        ProgramCopy program;
+        WriteSvg(program.dir.filePath("drawing.svg"));
+        WriteTwoPagePdf(program.dir.filePath("book.pdf"));
+        const Result result = Run(program.Tool(), {"--size", "640x480", "drawing.svg", "book.pdf"},
+                                  program.dir.path());
+        QCOMPARE(result.status, 0);
+        const QDir templates(program.Templates());
+        QCOMPARE(templates.entryList(QDir::Files),
+                 (QStringList{"book-01.bmp", "book-02.bmp", "drawing.bmp"}));
+        QCOMPARE(result.out.split('\n', Qt::SkipEmptyParts),
+                 (QStringList{templates.filePath("drawing.bmp"), templates.filePath("book-01.bmp"),
+                              templates.filePath("book-02.bmp")}));
+        // Not on a terminal: no progress lines.
+        QVERIFY2(!result.err.contains("[1/2]"), qPrintable(result.err));
+
+        const Result again = Run(program.Tool(), {"--size", "640x480", "drawing.svg"}, program.dir.path());
+        QCOMPARE(again.status, 0);
+        QVERIFY(again.err.contains("drawing.svg: " + templates.filePath("drawing.bmp") + " already exists"));
+    }
+
+    void aFailedInputGivesOneAndTheOthersConvert() {
+        QTemporaryDir dir;
+        WriteSvg(dir.filePath("drawing.svg"));
+        const Result result = Run(IMPORT_TOOL, {"--to", dir.filePath("out"), "--size", "320x240",
+                                                dir.filePath("missing.png"), dir.filePath("drawing.svg")});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err.count("pinsola-import: "), 1);
+        QVERIFY(result.err.contains("pinsola-import: " + dir.filePath("missing.png") + ": no such file\n"));
+        QVERIFY(QFile::exists(dir.filePath("out/drawing.bmp")));
+    }
+
+    void showsProgressOnATerminal() {
+        const QString script = QStandardPaths::findExecutable("script");
+        QVERIFY2(!script.isEmpty(), "script(1) from util-linux is missing");
+        QTemporaryDir dir;
+        WriteSvg(dir.filePath("a.svg"));
+        WriteTwoPagePdf(dir.filePath("book.pdf"));
+        const QString command = QStringLiteral("'%1' --to out --size 320x240 a.svg book.pdf")
+                                    .arg(QStringLiteral(IMPORT_TOOL));
+        const Result result = Run(script, {"-qec", command, "/dev/null"}, dir.path());
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.out.contains("[1/2] a.svg"), qPrintable(result.out));
+        QVERIFY2(result.out.contains("[2/2] book.pdf page 2"), qPrintable(result.out));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImportCli)
+#include "test_import_cli.moc"

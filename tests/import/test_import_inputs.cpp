@@ -1,0 +1,258 @@
+// Generated inputs of every kind through the whole conversion: the templates are pure black and
+// white 24-bit bitmaps, Pinsola's own fill stays inside their outlines on two screen sizes, names
+// and the skip rule hold, and bad inputs fail with a reason while the others still convert.
+#include "DrawingArea.h"
+#include "DrawingAreaSize.h"
+#include "ImportInputs.h"
+#include "ImportRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+constexpr TColor Red = 0x0000FF;
+using Writer = std::function<void(const QString&, QSize area)>;
+
+void CheckPureBlackAndWhiteBitmap(const QString& path) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray header = file.read(30);
+    QCOMPARE(header.left(2), QByteArray("BM"));
+    QCOMPARE(int(header[28]), 24);
+    const QImage image(path);
+    QVERIFY(!image.isNull());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (p != qRgb(0, 0, 0) && p != qRgb(255, 255, 255))
+                QFAIL(qPrintable(QStringLiteral("%1: pixel %2,%3 is neither black nor white")
+                                     .arg(path).arg(x).arg(y)));
+        }
+}
+
+// Shows the template as Pinsola does on a screen of this size and clicks the middle of the
+// picture, which lies inside its outline. True when the fill stayed inside: the paper just
+// inside the frame, outside the outline, is still white.
+bool FillStaysInside(const QString& path, QSize screen) {
+    const QSize size = DrawingAreaFor(screen);
+    DrawingArea area;
+    if (!area.LoadPicture(path, true, size.width(), size.height()))
+        return false;
+    const TRect r = area.PictureRect();
+    const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+    area.Canvas().SetBrushColor(Red);
+    area.Click(x, y);
+    const AreaBitmap& canvas = area.Canvas();
+    return canvas.PixelColor(x, y) == Red && canvas.PixelColor(r.Left + 2, r.Top + 2) == White &&
+           canvas.PixelColor(r.Right - 3, r.Bottom - 3) == White;
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+void WriteEncryptedPdf(const QString& path) {
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    QVERIFY2(!qpdf.isEmpty(), "qpdf is missing: scripts/deps installs it");
+    WriteTwoPagePdf(path + QStringLiteral(".plain"));
+    const int status = QProcess::execute(qpdf, {"--encrypt", "user", "owner", "256", "--",
+                                                path + QStringLiteral(".plain"), path});
+    QCOMPARE(status, 0);
+}
+
+void WritePdfPages(const QString& path, int pages) {
+    QPdfWriter writer(path);
+    QPainter painter(&writer);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            writer.newPage();
+        painter.drawRect(100, 100, 500, 500);
+    }
+}
+
+void WriteWhitePng(const QString& path) {
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(QColor(250, 250, 250));
+    QVERIFY(image.save(path, "png"));
+}
+
+void WriteTruncatedPng(const QString& path) {
+    WriteThinLinePage(path + QStringLiteral(".whole"));
+    QFile whole(path + QStringLiteral(".whole"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    WriteBytes(path, whole.read(whole.size() / 2));
+}
+
+} // namespace
+
+class TestImportInputs : public QObject {
+    Q_OBJECT
+private slots:
+    void templatesAreCleanAndHoldTheFill_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<Writer>("write");
+        QTest::addColumn<QStringList>("templates");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("fillHolds");
+        const auto ignoreArea = [](void (*write)(const QString&)) {
+            return Writer([write](const QString& path, QSize) { write(path); });
+        };
+        for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080)}) {
+            const QByteArray on = QByteArray(" on ") + QByteArray::number(screen.width());
+            QTest::newRow("noisy JPEG circle" + on) << "circle.jpg" << ignoreArea(WriteNoisyJpegCircle)
+                                                   << QStringList{"circle.bmp"} << screen << true;
+            QTest::newRow("transparent PNG" + on) << "clear.png" << ignoreArea(WriteTransparentPng)
+                                                 << QStringList{"clear.bmp"} << screen << true;
+            QTest::newRow("SVG" + on) << "drawing.svg" << ignoreArea(WriteSvg)
+                                     << QStringList{"drawing.bmp"} << screen << true;
+            QTest::newRow("two-page PDF" + on) << "book.pdf" << ignoreArea(WriteTwoPagePdf)
+                                              << QStringList{"book-01.bmp", "book-02.bmp"} << screen
+                                              << true;
+            QTest::newRow("2-pixel break" + on)
+                << "broken.png"
+                << Writer([](const QString& path, QSize area) { WriteBrokenOutline(path, area, 2); })
+                << QStringList{"broken.bmp"} << screen << true;
+            QTest::newRow("3-pixel break stays open" + on)
+                << "open.png"
+                << Writer([](const QString& path, QSize area) { WriteBrokenOutline(path, area, 3); })
+                << QStringList{"open.bmp"} << screen << false;
+            QTest::newRow("A4 300 dpi, 1-pixel lines" + on) << "page.png" << ignoreArea(WriteThinLinePage)
+                                                           << QStringList{"page.bmp"} << screen << true;
+        }
+    }
+    void templatesAreCleanAndHoldTheFill() {
+        QFETCH(QString, input);
+        QFETCH(Writer, write);
+        QFETCH(QStringList, templates);
+        QFETCH(QSize, screen);
+        QFETCH(bool, fillHolds);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(input), folder = dir.filePath("predlohy");
+        const QSize area = DrawingAreaFor(screen);
+        write(source, area);
+        const ImportRun run = RunImportJob({source}, folder, area);
+        QVERIFY2(run.failed == 0, qPrintable(run.Lines(ImportEvent::Kind::Failed).join('\n')));
+        QCOMPARE(FilesIn(folder), templates);
+        for (const QString& name : templates) {
+            const QString path = QDir(folder).filePath(name);
+            CheckPureBlackAndWhiteBitmap(path);
+            const QSize size = QImage(path).size();
+            QVERIFY(size.width() <= area.width() && size.height() <= area.height());
+            QVERIFY(size.width() == area.width() || size.height() == area.height());
+            QCOMPARE(FillStaysInside(path, screen), fillHolds);
+        }
+    }
+
+    void existingTemplatesAreSkippedUnlessForced() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("new/predlohy");
+        WriteTransparentPng(dir.filePath("cat.png"));
+        WriteTwoPagePdf(dir.filePath("book.pdf"));
+        const QStringList inputs{dir.filePath("cat.png"), dir.filePath("book.pdf")};
+        const QSize area(640, 480);
+        QCOMPARE(RunImportJob(inputs, folder, area).written, 3);
+
+        WriteBytes(QDir(folder).filePath("book-02.bmp"), "mine");
+        const ImportRun again = RunImportJob(inputs, folder, area);
+        QCOMPARE(again.written, 0);
+        QCOMPARE(again.failed, 0);
+        const QStringList skipped = again.Lines(ImportEvent::Kind::Skipped);
+        QCOMPARE(skipped.size(), 3);
+        QVERIFY(skipped[2].startsWith("pinsola-import: " + dir.filePath("book.pdf") + ": page 2: "));
+        QVERIFY(skipped[2].contains("book-02.bmp already exists"));
+        QFile mine(QDir(folder).filePath("book-02.bmp"));
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("mine"));
+        mine.close();
+
+        QCOMPARE(RunImportJob(inputs, folder, area, true).written, 3);
+        CheckPureBlackAndWhiteBitmap(QDir(folder).filePath("book-02.bmp"));
+        // Nothing staged is left behind.
+        QCOMPARE(FilesIn(folder), (QStringList{"book-01.bmp", "book-02.bmp", "cat.bmp"}));
+    }
+
+    void pagesChooseWhichPagesBecomeTemplates() {
+        QTemporaryDir dir;
+        WriteTwoPagePdf(dir.filePath("book.pdf"));
+        WriteSvg(dir.filePath("drawing.svg"));
+        ImportSettings settings;
+        settings.inputs = QStringList{dir.filePath("book.pdf"), dir.filePath("drawing.svg")};
+        settings.folder = dir.filePath("out");
+        settings.picture.area = QSize(400, 300);
+        settings.pages = ParsePageSelection("2-4");
+        const ImportRun run = RunImportJob(settings);
+        QCOMPARE(FilesIn(settings.folder), (QStringList{"book-02.bmp", "drawing.bmp"}));
+        QCOMPARE(run.failed, 1);
+        QVERIFY(run.Lines(ImportEvent::Kind::Failed).front().endsWith("has no page 3: it has 2"));
+    }
+
+    void badInputsFailWithAReasonAndTheOthersConvert_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<std::function<void(const QString&)>>("write");
+        QTest::addColumn<QString>("reason");
+        using Write = std::function<void(const QString&)>;
+        QTest::newRow("corrupt PNG") << "cut.png" << Write(WriteTruncatedPng) << "cannot be decoded";
+        QTest::newRow("encrypted PDF") << "secret.pdf" << Write(WriteEncryptedPdf) << "is encrypted";
+        QTest::newRow("folder") << "folder.png" << Write([](const QString& p) { QDir().mkdir(p); })
+                                << "is a folder";
+        QTest::newRow("missing") << "gone.png" << Write([](const QString&) {}) << "no such file";
+        QTest::newRow("empty") << "empty.png" << Write([](const QString& p) { WriteBytes(p, {}); })
+                               << "is empty";
+        QTest::newRow("text") << "notes.png" << Write([](const QString& p) { WriteBytes(p, "just words\n"); })
+                              << "is not a picture";
+        QTest::newRow("huge picture") << "huge.png"
+                                      << Write([](const QString& p) { WriteBytes(p, PngHeaderOnly(20000, 20000)); })
+                                      << "is too large: 20000 x 20000 pixels";
+        QTest::newRow("too many pages") << "long.pdf" << Write([](const QString& p) { WritePdfPages(p, 501); })
+                                        << "501 pages, the limit is 500";
+        QTest::newRow("blank page") << "blank.png" << Write(WriteWhitePng) << "the page is blank";
+    }
+    void badInputsFailWithAReasonAndTheOthersConvert() {
+        QFETCH(QString, input);
+        QFETCH(std::function<void(const QString&)>, write);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(input), good = dir.filePath("good.svg");
+        write(bad);
+        WriteSvg(good);
+        const ImportRun run = RunImportJob({bad, good}, dir.filePath("out"), QSize(320, 240));
+        QCOMPARE(run.failed, 1);
+        QCOMPARE(run.written, 1);
+        const QStringList failures = run.Lines(ImportEvent::Kind::Failed);
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures[0].startsWith("pinsola-import: " + bad + ": "), qPrintable(failures[0]));
+        QVERIFY2(failures[0].contains(reason), qPrintable(failures[0]));
+    }
+
+    void aPhotoIsWrittenWithAWarning() {
+        QTemporaryDir dir;
+        WritePhoto(dir.filePath("photo.jpg"));
+        const ImportRun run = RunImportJob({dir.filePath("photo.jpg")}, dir.filePath("out"), QSize(320, 240));
+        QCOMPARE(run.written, 1);
+        QCOMPARE(run.failed, 0);
+        QCOMPARE(run.Lines(ImportEvent::Kind::Warning).size(), 1);
+        QVERIFY(run.Lines(ImportEvent::Kind::Warning)[0].contains("looks like a photo"));
+    }
+
+    void aFolderThatCannotBeMadeFailsEachInput() {
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("file"), "x");
+        WriteSvg(dir.filePath("drawing.svg"));
+        const ImportRun run = RunImportJob({dir.filePath("drawing.svg")}, dir.filePath("file/sub"), QSize(320, 240));
+        QCOMPARE(run.failed, 1);
+        QVERIFY(run.Lines(ImportEvent::Kind::Failed)[0].contains("cannot create the folder"));
+    }
+};
+
+QTEST_MAIN(TestImportInputs)
+#include "test_import_inputs.moc"

@@ -1,0 +1,104 @@
+// The small rules of pinsola-import: page lists, template names, the templates folder of both
+// layouts, and the size a template gets.
+#include "DrawingAreaSize.h"
+#include "PageLayout.h"
+#include "PageSelection.h"
+#include "TemplateNames.h"
+#include "TemplatesFolder.h"
+#include "VectorSize.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Pages = std::vector<int>;
+
+class TestImportRules : public QObject {
+    Q_OBJECT
+private slots:
+    void pageSelection_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<Pages>("chosen");   // indexes in a 5-page document
+        QTest::addColumn<Pages>("missing");
+        QTest::newRow("list and range") << "1,3-5" << true << Pages{0, 2, 3, 4} << Pages{};
+        QTest::newRow("order kept, repeats once") << "4,2,4" << true << Pages{3, 1} << Pages{};
+        QTest::newRow("past the end") << "5-9,12" << true << Pages{4} << Pages{6, 12};
+        QTest::newRow("zero") << "0" << false << Pages{} << Pages{};
+        QTest::newRow("backwards") << "3-1" << false << Pages{} << Pages{};
+        QTest::newRow("open range") << "2-" << false << Pages{} << Pages{};
+        QTest::newRow("empty item") << "1,,2" << false << Pages{} << Pages{};
+        QTest::newRow("words") << "all" << false << Pages{} << Pages{};
+    }
+    void pageSelection() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(Pages, chosen);
+        QFETCH(Pages, missing);
+        const std::optional<PageSelection> selection = ParsePageSelection(text);
+        QCOMPARE(selection.has_value(), valid);
+        if (!selection)
+            return;
+        const ChosenPages pages = ChoosePages(*selection, 5);
+        QCOMPARE(pages.indexes, chosen);
+        QCOMPARE(pages.missing, missing);
+    }
+
+    void templateNames() {
+        QCOMPARE(TemplateName("/a/b/cat.png"), QString("cat.bmp"));
+        QCOMPARE(TemplateName("book.v2.JPG"), QString("book.v2.bmp"));
+        QCOMPARE(TemplateName(".png"), QString(".png.bmp"));
+        QCOMPARE(TemplateName("dir/book.pdf", 0), QString("book-01.bmp"));
+        QCOMPARE(TemplateName("book.pdf", 119), QString("book-120.bmp"));
+    }
+
+    void templatesFolderFollowsTheLayout() {
+        QTemporaryDir prefix;
+        QDir(prefix.path()).mkpath("bin");
+        const QString bin = prefix.filePath("bin");
+        QCOMPARE(TemplatesFolder(bin, "/home/u/.local/share"), bin + "/predlohy/");
+        QDir(prefix.path()).mkpath("share/pinsola");
+        QCOMPARE(TemplatesFolder(bin, "/home/u/.local/share"),
+                 QString("/home/u/.local/share/pinsola/predlohy/"));
+        // A program folder not named bin stays portable, whatever lies beside it.
+        QDir(prefix.path()).mkpath("app/../share/pinsola");
+        QDir(prefix.path()).mkpath("app");
+        QCOMPARE(TemplatesFolder(prefix.filePath("app"), "/x"), prefix.filePath("app") + "/predlohy/");
+    }
+
+    void drawingAreaIsPinsolasLayout() {
+        QCOMPARE(DrawingAreaFor({1024, 768}), QSize(914, 711));
+        QCOMPARE(DrawingAreaFor({1920, 1080}), QSize(1810, 1023));
+    }
+
+    void pageLayoutFitsInsideAnEvenBorder_data() {
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("tall page") << QSize(2000, 3000) << QSize(914, 711) << 14 << QSize(483, 711);
+        QTest::newRow("wide drawing") << QSize(400, 100) << QSize(914, 711) << 14 << QSize(914, 250);
+        QTest::newRow("whole page") << QSize(640, 480) << QSize(914, 711) << 0 << QSize(914, 686);
+    }
+    void pageLayoutFitsInsideAnEvenBorder() {
+        QFETCH(QSize, content);
+        QFETCH(QSize, area);
+        QFETCH(int, border);
+        QFETCH(QSize, size);
+        const PageLayout layout = LayOutPage(content, area, border);
+        QCOMPARE(layout.size, size);
+        QCOMPARE(layout.content.topLeft(), QPoint(border, border));
+        QCOMPARE(layout.content.bottomRight() + QPoint(border + 1, border + 1),
+                 QPoint(size.width(), size.height()));
+    }
+
+    void vectorPagesAreDrawnAtTwiceTheAreaWithinTheLimit() {
+        QCOMPARE(VectorRenderSize({595, 842}, {914, 711}), QSize(1004, 1422));
+        const QSize huge = VectorRenderSize({100000, 100000}, {16384, 4096});
+        QVERIFY(qint64(huge.width()) * huge.height() <= qint64(64) << 20);
+        QVERIFY(VectorRenderSize({0, 10}, {914, 711}).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImportRules)
+#include "test_import_rules.moc"

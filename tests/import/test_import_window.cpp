@@ -1,0 +1,49 @@
+// The outcome window of --gui: it converts, then says how many templates were added and which
+// inputs failed and why.
+#include "ImportInputs.h"
+#include "ImportWindow.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestImportWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheOutcome() {
+        QTemporaryDir dir;
+        WriteSvg(dir.filePath("drawing.svg"));
+        WriteTwoPagePdf(dir.filePath("book.pdf"));
+        ImportSettings settings;
+        settings.inputs = QStringList{dir.filePath("drawing.svg"), dir.filePath("book.pdf"),
+                                      dir.filePath("missing.png")};
+        settings.folder = dir.filePath("out");
+        settings.picture.area = QSize(320, 240);
+        ImportWindow window(settings);
+        QSignalSpy finished(&window, &ImportWindow::ImportFinished);
+        window.show();
+        QVERIFY(finished.wait(60000));
+        QVERIFY(window.AnyFailed());
+        const QString text = window.Text();
+        QVERIFY2(text.startsWith("3 pictures were added to Pinsola."), qPrintable(text));
+        QVERIFY2(text.contains(dir.filePath("missing.png") + ": no such file"), qPrintable(text));
+    }
+
+    void outcomeText_data() {
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QStringList>("failures");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << 1 << QStringList{} << "1 picture was added to Pinsola.\nThey are in /t";
+        QTest::newRow("none, one failure") << 0 << QStringList{"a.pdf: is encrypted"}
+                                          << "0 pictures were added to Pinsola.\n\nCould not be added:\na.pdf: is encrypted";
+    }
+    void outcomeText() {
+        QFETCH(int, added);
+        QFETCH(QStringList, failures);
+        QFETCH(QString, text);
+        QCOMPARE(OutcomeText({added, "/t", failures, {}}), text);
+    }
+};
+
+QTEST_MAIN(TestImportWindow)
+#include "test_import_window.moc"

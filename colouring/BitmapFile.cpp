@@ -1,6 +1,7 @@
 #include "BitmapFile.h"
 
 #include "BlockReader.h"
+#include "PlainBitmapReader.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -71,10 +72,18 @@ qint64 PromisedFileSize(const QByteArray& head) {
 } // namespace
 
 std::optional<QImage> ReadBitmapFile(const QString& path) {
+    PlainBitmapReader plainReader;
+    return ReadBitmapFile(path, plainReader);
+}
+
+std::optional<QImage> ReadBitmapFile(const QString& path, PlainBitmapReader& plainReader) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    if (file.size() < PromisedFileSize(file.peek(HeadBytes)))
+    const QByteArray head = file.peek(HeadBytes);
+    if (const auto plain = PlainBitmapLayoutOf(head, file.size(), AllocationLimitMegabytes))
+        return plainReader.Read(file, *plain);
+    if (file.size() < PromisedFileSize(head))
         return std::nullopt;
     BlockReader blocks(file);
     QImageReader reader(&blocks, "bmp");

@@ -1,10 +1,10 @@
 #include "PlainBitmapWriter.h"
 
 #include "PlainBitmap.h"
+#include "SwapRedBlue.h"
 
 #include <QIODevice>
 #include <QImage>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -12,17 +12,6 @@ namespace {
 
 // Blocks of at least a megabyte keep the system calls few.
 constexpr qint64 BlockBytes = 1 << 20;
-
-// R, G, B becomes B, G, R. Each pixel but the last is moved as one four-byte word whose extra
-// byte the next pixel overwrites.
-void StoreBgrRow(const uchar* rgb, int width, uchar* bgr) {
-    const int last = width - 1;
-    for (int x = 0; x < last; ++x, rgb += 3, bgr += 3)
-        qToUnaligned(qToLittleEndian(qbswap(qFromLittleEndian<quint32>(rgb)) >> 8), bgr);
-    bgr[0] = rgb[2];
-    bgr[1] = rgb[1];
-    bgr[2] = rgb[0];
-}
 
 } // namespace
 
@@ -41,7 +30,7 @@ bool WritePlainBitmap(const QImage& image, QIODevice& device) {
         const int rows = std::min(rowsPerBlock, y + 1);
         uchar* to = reinterpret_cast<uchar*>(block.data());
         for (int i = 0; i < rows; ++i, --y, to += rowBytes)
-            StoreBgrRow(rgb.constScanLine(y), rgb.width(), to);
+            SwapRedBlue(rgb.constScanLine(y), to, rgb.width());
         const qint64 bytes = rows * rowBytes;
         if (device.write(block.constData(), bytes) != bytes)
             return false;

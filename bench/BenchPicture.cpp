@@ -1,6 +1,7 @@
 #include "ArrowPress.h"
 #include "DrawingArea.h"
 #include "FillCases.h"
+#include "ReadAndMemset.h"
 #include "Stopwatch.h"
 #include "Yardstick.h"
 
@@ -29,14 +30,18 @@ void DrawTemplate(benchmark::State& state, int pictureWidth, int pictureHeight) 
         return;
     }
     MemsetReference memset(AreaBytes);
-    Yardstick yardstick("memset", [&] { return memset.Milliseconds(); });
+    ReadAndMemset readAndMemset(path, AreaBytes);
+    Yardstick memsetYardstick("memset", [&] { return memset.Milliseconds(); });
+    Yardstick readMemsetYardstick("read_memset", [&] { return readAndMemset.Milliseconds(); });
     for (auto _ : state) {
         const double ms =
             MillisecondsOf([&] { area.LoadPicture(path, true, AreaWidth, AreaHeight); });
         state.SetIterationTime(ms / 1000);
-        yardstick.Record(ms);
+        memsetYardstick.Record(ms);
+        readMemsetYardstick.Record(ms);
     }
-    yardstick.Report(state);
+    memsetYardstick.Report(state);
+    readMemsetYardstick.Report(state);
 }
 
 // Save the work copy and frame, move to the next picture, read its template, fit and draw it.

@@ -29,6 +29,7 @@ const char* const Usage =
     "  pinsola-bench fill IMAGE.bmp X Y [--colour N] [--repeat N]\n"
     "  pinsola-bench draw IMAGE.bmp W H [--repeat N]\n"
     "  pinsola-bench navigate W H [--repeat N]\n"
+    "  pinsola-bench memset IMAGE.bmp [--repeat N]\n"
     "  pinsola-bench make-case NAME W H OUT.bmp\n"
     "  pinsola-bench import FILE [--repeat N]\n"
     "NAME is one of open, spiral, maze, serpentine, grid-cell. N may be decimal or 0x hex;\n"
@@ -140,6 +141,21 @@ void Navigate(const Arguments& args) {
     Report(qint64(width) * height, ms);
 }
 
+// A memset of as many bytes as the picture takes in the drawing area: the fill's yardstick, timed
+// in a process of its own as the fill is.
+void Memset(const Arguments& args) {
+    if (args.positional.size() != 1)
+        throw UsageError{};
+    const QString path = args.positional[0];
+    const std::optional<QImage> picture = ReadBitmapFile(path);
+    DrawingArea area;
+    if (!picture || !area.LoadPicture(path, false, picture->width(), picture->height()))
+        throw Failure{QStringLiteral("cannot read %1").arg(path)};
+    MemsetReference memset(area.Canvas().Image().sizeInBytes());
+    const qint64 pixels = qint64(picture->width()) * picture->height();
+    Report(pixels, Time(args.repeats, [] {}, [&] { memset.Milliseconds(); }));
+}
+
 void MakeCase(const Arguments& args) {
     if (args.positional.size() != 4)
         throw UsageError{};
@@ -179,7 +195,7 @@ int main(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
     const QStringList words = QCoreApplication::arguments().mid(1);
     const std::pair<const char*, void (*)(const Arguments&)> commands[] = {
-        {"fill", Fill},           {"draw", Draw},     {"navigate", Navigate},
+        {"fill", Fill},          {"draw", Draw},     {"navigate", Navigate}, {"memset", Memset},
         {"make-case", MakeCase}, {"import", Import}};
     try {
         for (const auto& [name, run] : commands)

@@ -1,6 +1,7 @@
 #include "AreaBitmap.h"
 
 #include "FloodFill.h"
+#include "SwapRedBlue.h"
 
 #include <QPainter>
 #include <QtEndian>
@@ -69,26 +70,109 @@ void AreaBitmap::FillRect(const TRect& rect, TColor colour) {
         std::memcpy(image_.scanLine(y) + qsizetype(r.left()) * 3, first, rowBytes);
 }
 
+namespace {
+
+// Formats whose rows are sampled where they lie, without a converted copy of the picture.
+bool ReadInPlace(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_RGB888 ||
+           format == QImage::Format_BGR888;
+}
+
+// Target pixels whose source columns follow one another. A picture drawn nearly 1:1 has long
+// ones, which are copied as a whole; otherwise there are none, and every pixel is sampled.
+struct ColumnRun {
+    int first;
+    int length;
+};
+
+// The shortest run worth a copy of its own, and how long runs must be on average for it.
+constexpr int LongRun = 16;
+
+std::vector<ColumnRun> LongColumnRuns(const std::vector<int>& columns) {
+    std::vector<ColumnRun> runs;
+    for (int i = 0; i < int(columns.size()); ++i) {
+        if (!runs.empty() && columns[i] == columns[i - 1] + 1)
+            ++runs.back().length;
+        else
+            runs.push_back({i, 1});
+    }
+    if (runs.size() * LongRun > columns.size())
+        runs.clear();
+    return runs;
+}
+
+// Copies the source pixels at columns[first] to columns[end - 1] into a row of the drawing area.
+// 32-bit and blue-green-red pixels hold blue, green and red in that byte order: each turns into
+// red, green and blue with one four-byte load and store, the store's fourth byte overwritten by
+// the next pixel. Only the last pixel of the row, and those read from a 24-bit row's last pixel,
+// whose fourth byte may lie past the picture, move byte by byte, so nothing beyond the row's end
+// is read or changed.
+void SamplePixels(const uchar* from, QImage::Format format, int sourceWidth,
+                  const std::vector<int>& columns, int first, int end, uchar* row) {
+    uchar* to = row + qsizetype(first) * 3;
+    if (format == QImage::Format_RGB888) {
+        for (int i = first; i < end; ++i, to += 3)
+            std::memcpy(to, from + qsizetype(columns[i]) * 3, 3);
+        return;
+    }
+    const int pixelBytes = format == QImage::Format_RGB32 ? 4 : 3;
+    int wordEnd = int(columns.size()) - 1;
+    if (pixelBytes == 3)
+        while (wordEnd > 0 && columns[wordEnd - 1] == sourceWidth - 1)
+            --wordEnd;
+    wordEnd = std::min(wordEnd, end);
+    int i = first;
+    for (; i < wordEnd; ++i, to += 3) {
+        const quint32 bgr = qFromLittleEndian<quint32>(from + qsizetype(columns[i]) * pixelBytes);
+        qToUnaligned(qToLittleEndian(qbswap(bgr) >> 8), to);
+    }
+    for (; i < end; ++i, to += 3) {
+        const uchar* p = from + qsizetype(columns[i]) * pixelBytes;
+        to[0] = p[2];
+        to[1] = p[1];
+        to[2] = p[0];
+    }
+}
+
+void SampleRow(const uchar* from, QImage::Format format, int sourceWidth,
+               const std::vector<int>& columns, const std::vector<ColumnRun>& runs, uchar* to) {
+    if (runs.empty() || format == QImage::Format_RGB32) {
+        SamplePixels(from, format, sourceWidth, columns, 0, int(columns.size()), to);
+        return;
+    }
+    for (const ColumnRun& run : runs) {
+        const uchar* source = from + qsizetype(columns[run.first]) * 3;
+        uchar* target = to + qsizetype(run.first) * 3;
+        if (run.length < LongRun)
+            SamplePixels(from, format, sourceWidth, columns, run.first, run.first + run.length, to);
+        else if (format == QImage::Format_RGB888)
+            std::memcpy(target, source, qsizetype(run.length) * 3);
+        else
+            SwapRedBlue(source, target, run.length);
+    }
+}
+
+} // namespace
+
 void AreaBitmap::StretchDraw(const TRect& rect, const QImage& source) {
     const QRect r = Clip(rect, image_);
     if (r.isEmpty() || source.isNull())
         return;
-    // Bitmap files arrive as RGB32 and are read in place; a converted copy of a large picture
-    // would cost more than the drawing. Other formats are converted first, unless the picture is
-    // far larger than its place (a tiny run-length file can claim millions of pixels): those are
-    // sampled pixel by pixel, so the work follows the area's size.
-    const bool readInPlace =
-        source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_RGB888;
+    // Bitmap files arrive as RGB32 or blue-green-red and are read in place; a converted copy of
+    // a large picture would cost more than the drawing. Other formats are converted first, unless
+    // the picture is far larger than its place (a tiny run-length file can claim millions of
+    // pixels): those are sampled pixel by pixel, so the work follows the area's size.
+    const bool readInPlace = ReadInPlace(source.format());
     const bool sampleEach = !readInPlace && qint64(source.width()) * source.height() >
                                                 4 * qint64(r.width()) * r.height();
     const QImage src =
         readInPlace || sampleEach ? source : source.convertToFormat(QImage::Format_RGB888);
-    const int sourcePixelBytes = src.format() == QImage::Format_RGB32 ? 4 : 3;
     const qint64 targetWidth = qint64(rect.Right) - rect.Left;
     const qint64 targetHeight = qint64(rect.Bottom) - rect.Top;
     std::vector<int> sourceColumn(r.width());
     for (int x = r.left(); x <= r.right(); ++x)
         sourceColumn[x - r.left()] = int((x - qint64(rect.Left)) * src.width() / targetWidth);
+    const std::vector<ColumnRun> runs = LongColumnRuns(sourceColumn);
     const qsizetype rowBytes = qsizetype(r.width()) * 3;
     int previousSy = -1;
     for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -109,31 +193,18 @@ void AreaBitmap::StretchDraw(const TRect& rect, const QImage& source) {
             }
             continue;
         }
-        const uchar* from = src.constScanLine(sy);
-        if (sourcePixelBytes == 4) {
-            // 0xffRRGGBB turns into 0x00BBGGRR, stored little-endian: the bytes R, G, B and a
-            // fourth that the next pixel overwrites, one store per pixel instead of three. The
-            // last pixel of the row stores only its three bytes, so nothing beyond rect changes.
-            const int last = r.width() - 1;
-            for (int i = 0; i < last; ++i, to += 3) {
-                const quint32 argb = qFromUnaligned<quint32>(from + qsizetype(sourceColumn[i]) * 4);
-                qToUnaligned(qToLittleEndian(qbswap(argb) >> 8), to);
-            }
-            const uchar* p = from + qsizetype(sourceColumn[last]) * 4;
-            to[0] = p[2];
-            to[1] = p[1];
-            to[2] = p[0];
-        } else {
-            for (int i = 0; i < r.width(); ++i)
-                std::memcpy(to + i * 3, from + qsizetype(sourceColumn[i]) * 3, 3);
-        }
+        SampleRow(src.constScanLine(sy), src.format(), src.width(), sourceColumn, runs, to);
     }
 }
 
 void AreaBitmap::Draw(int left, int top, const QImage& source) {
+    if (ReadInPlace(source.format())) {
+        StretchDraw({left, top, left + source.width(), top + source.height()}, source);
+        return;
+    }
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(left, top, source);
+    painter.drawImage(left, top, source.convertToFormat(QImage::Format_RGB888));
 }
 
 void AreaBitmap::FrameRect(const TRect& rect, TColor colour) {

@@ -27,6 +27,7 @@ public:
     void FillRect(const TRect& rect, TColor colour);
     // Maps the whole source onto rect, each target pixel copying one source pixel.
     void StretchDraw(const TRect& rect, const QImage& source);
+    // Copies the source 1:1 with its top left corner at left, top.
     void Draw(int left, int top, const QImage& source);
     // The one-pixel outline on the outermost columns and rows of rect.
     void FrameRect(const TRect& rect, TColor colour);

@@ -3,6 +3,7 @@
 #include "BitmapHeader.h"
 #include "BlockReader.h"
 #include "FullRangeColours.h"
+#include "PlainBitmapReader.h"
 
 #include <QFile>
 #include <QImageIOHandler>
@@ -48,10 +49,18 @@ QImage ClearedPicture(const BitmapHeader& header, QImage::Format format) {
 } // namespace
 
 std::optional<QImage> ReadBitmapFile(const QString& path) {
+    PlainBitmapReader plainReader;
+    return ReadBitmapFile(path, plainReader);
+}
+
+std::optional<QImage> ReadBitmapFile(const QString& path, PlainBitmapReader& plainReader) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const std::optional<BitmapHeader> header = ParseBitmapHeader(file.peek(BitmapHeadBytes));
+    const QByteArray head = file.peek(BitmapHeadBytes);
+    if (const auto plain = PlainBitmapLayoutOf(head, file.size(), AllocationLimitMegabytes))
+        return plainReader.Read(file, *plain);
+    const std::optional<BitmapHeader> header = ParseBitmapHeader(head);
     if (!header || file.size() < PromisedFileSize(*header))
         return std::nullopt;
     BlockReader blocks(file);

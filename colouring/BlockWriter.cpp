@@ -16,7 +16,7 @@ BlockWriter::BlockWriter(QFileDevice& file) : file_(file), passedOn_(file.pos())
 }
 
 bool BlockWriter::Finish() {
-    return !block_.isEmpty() ? PassOn() : !failed_;
+    return !block_.isEmpty() ? PassOnBlock() : !failed_;
 }
 
 qint64 BlockWriter::readData(char*, qint64) {
@@ -26,15 +26,23 @@ qint64 BlockWriter::readData(char*, qint64) {
 qint64 BlockWriter::writeData(const char* data, qint64 size) {
     if (failed_)
         return -1;
+    // A write as large as a block goes on as it is, without being copied first.
+    if (block_.isEmpty() && size >= BlockBytes)
+        return PassOn(data, size) ? size : -1;
     block_.append(data, size);
-    if (block_.size() >= BlockBytes && !PassOn())
+    if (block_.size() >= BlockBytes && !PassOnBlock())
         return -1;
     return size;
 }
 
-bool BlockWriter::PassOn() {
-    failed_ = failed_ || file_.write(block_) != block_.size() || !file_.flush();
+bool BlockWriter::PassOnBlock() {
+    const bool passed = PassOn(block_.constData(), block_.size());
     block_.resize(0);
+    return passed;
+}
+
+bool BlockWriter::PassOn(const char* data, qint64 size) {
+    failed_ = failed_ || file_.write(data, size) != size || !file_.flush();
     if (failed_)
         return false;
     // Only a hint to start writing back: the caller's fsync still decides when the data is safe.

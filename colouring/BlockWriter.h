@@ -5,7 +5,7 @@
 
 class QFileDevice;
 
-// Passes what is written to it on to a file in large blocks. Qt's bitmap writer sends a row at a
+// Passes what is written to it on to a file in large blocks. A bitmap writer sends a row at a
 // time, and a file written in such small pieces costs many more system calls and a slower fsync
 // than one written in large blocks. Each block also starts on its way to the disk at once, so
 // that an fsync after the last one has little left to wait for.
@@ -22,7 +22,8 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    bool PassOn();
+    bool PassOnBlock();
+    bool PassOn(const char* data, qint64 size);
 
     QFileDevice& file_;
     QByteArray block_;

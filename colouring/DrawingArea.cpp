@@ -4,8 +4,10 @@
 #include "FitPictureRect.h"
 #include "FrameFile.h"
 
+#include <algorithm>
+
 bool DrawingArea::LoadPicture(const QString& path, bool isTemplate, int areaWidth, int areaHeight) {
-    loadedPicture_ = ReadBitmapFile(path);
+    loadedPicture_ = ReadBitmapFile(path, plainReader_);
     if (!loadedPicture_)
         return false;
     struct Release {
@@ -31,20 +33,25 @@ void DrawingArea::DrawPicture(bool isTemplate) {
             return;
         pictureRect_ = *fitted;
         canvas_.SetBrushColor(BackgroundColor);
-        // The picture covers its whole rectangle: only the margins around it need the blue.
-        const TRect& p = pictureRect_;
-        canvas_.FillRect({0, 0, area.Right, p.Top}, BackgroundColor);
-        canvas_.FillRect({0, p.Bottom, area.Right, area.Bottom}, BackgroundColor);
-        canvas_.FillRect({0, p.Top, p.Left, p.Bottom}, BackgroundColor);
-        canvas_.FillRect({p.Right, p.Top, area.Right, p.Bottom}, BackgroundColor);
+        FillAround(pictureRect_);
         canvas_.StretchDraw(pictureRect_, *loadedPicture_);
         canvas_.FrameRect(pictureRect_, Black);
     } else {
         pictureRect_ = area;
         canvas_.SetBrushColor(BackgroundColor);
-        canvas_.FillRect(area, BackgroundColor);
-        canvas_.Draw(0, 0, loadedPicture_->convertToFormat(QImage::Format_RGB888));
+        FillAround({0, 0, std::min(loadedPicture_->width(), area.Right),
+                    std::min(loadedPicture_->height(), area.Bottom)});
+        canvas_.Draw(0, 0, *loadedPicture_);
     }
+}
+
+// The picture covers its whole rectangle: only the margins around it need the blue.
+void DrawingArea::FillAround(const TRect& p) {
+    const int right = canvas_.Width(), bottom = canvas_.Height();
+    canvas_.FillRect({0, 0, right, p.Top}, BackgroundColor);
+    canvas_.FillRect({0, p.Bottom, right, bottom}, BackgroundColor);
+    canvas_.FillRect({0, p.Top, p.Left, p.Bottom}, BackgroundColor);
+    canvas_.FillRect({p.Right, p.Top, right, p.Bottom}, BackgroundColor);
 }
 
 QRect DrawingArea::Click(int x, int y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AreaBitmap.h"
+#include "PlainBitmapReader.h"
 #include "TRect.h"
 
 #include <QImage>
@@ -26,8 +27,11 @@ public:
 
 private:
     void DrawPicture(bool isTemplate);
+    // Paints the area around rect with the background colour.
+    void FillAround(const TRect& rect);
 
     AreaBitmap canvas_;
+    PlainBitmapReader plainReader_;
     TRect pictureRect_;
     std::optional<QImage> loadedPicture_;
 };

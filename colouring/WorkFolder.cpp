@@ -4,12 +4,12 @@
 #include "FileListing.h"
 #include "FrameFile.h"
 #include "PinsolaError.h"
+#include "PlainBitmapWriter.h"
 #include "WriteThrough.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 
 #include <filesystem>
 
@@ -25,7 +25,7 @@ QString StagedPath(const QString& path) {
 bool WriteStagedCopy(const QImage& area, const QString& path) {
     return WriteThrough(path, [&](QFile& file) {
         BlockWriter blocks(file);
-        return QImageWriter(&blocks, "bmp").write(area) && blocks.Finish();
+        return WritePlainBitmap(area, blocks) && blocks.Finish();
     });
 }
 

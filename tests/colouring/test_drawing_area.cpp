@@ -83,6 +83,48 @@ private slots:
                          qPrintable(QString("%1,%2").arg(x).arg(y)));
     }
 
+    // Each target pixel copies the source pixel the nearest-pixel rule picks, in every format the
+    // rows are read in place from; nothing outside the rectangle changes.
+    void stretchPicksNearestPixels_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<TRect>("rect");
+        QTest::addColumn<int>("format");
+        const std::pair<const char*, QImage::Format> formats[] = {
+            {"RGB888", QImage::Format_RGB888},
+            {"RGB32", QImage::Format_RGB32},
+            {"BGR888", QImage::Format_BGR888}};
+        for (const auto& [name, format] : formats) {
+            QTest::addRow("%s, 1:1", name) << QSize(120, 9) << TRect{3, 2, 123, 11} << int(format);
+            QTest::addRow("%s, one column more", name)
+                << QSize(120, 9) << TRect{0, 0, 121, 10} << int(format);
+            QTest::addRow("%s, halved", name) << QSize(240, 20) << TRect{1, 1, 121, 11} << int(format);
+            QTest::addRow("%s, enlarged", name) << QSize(7, 3) << TRect{2, 0, 100, 12} << int(format);
+            QTest::addRow("%s, cut at the edges", name)
+                << QSize(100, 10) << TRect{-30, -2, 102, 14} << int(format);
+        }
+    }
+    void stretchPicksNearestPixels() {
+        QFETCH(QSize, picture);
+        QFETCH(TRect, rect);
+        QFETCH(int, format);
+        const QImage source = StripedPicture(picture.width(), picture.height())
+                                  .convertToFormat(QImage::Format(format));
+        AreaBitmap canvas;
+        canvas.SetSize(130, 14);
+        canvas.StretchDraw(rect, source);
+        const QImage& image = canvas.Image();
+        const qint64 width = rect.Right - rect.Left, height = rect.Bottom - rect.Top;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                TColor expected = BackgroundColor;
+                if (rect.Contains(x, y))
+                    expected = PixelAt(source, int((x - rect.Left) * source.width() / width),
+                                       int((y - rect.Top) * source.height() / height));
+                if (PixelAt(image, x, y) != expected)
+                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
     void unreadableFileChangesNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("missing") << "missing.bmp";

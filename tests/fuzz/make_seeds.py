@@ -170,6 +170,15 @@ def rle4_rows():
     return bytes(data[:-2]) + bytes((0, 1))
 
 
+def plain_bitmap(width, height, top_down=False):
+    """A 24-bit picture of the plain layout whose every byte differs from its neighbours."""
+    pixels = b"".join(padded(bytes((x * 7 + y * 13 + 1) % 256 for x in range(width * 3)))
+                      for y in range(height))
+    header = struct.pack("<IiiHHIIiiII", 40, width, -height if top_down else height, 1, 24,
+                         BI_RGB, len(pixels), 2835, 2835, 0, 0)
+    return bitmap(header, b"", pixels)
+
+
 def variants():
     masks565 = struct.pack("<III", 0xF800, 0x07E0, 0x001F)
     masks555 = struct.pack("<III", 0x7C00, 0x03E0, 0x001F)
@@ -310,6 +319,13 @@ def main():
     write("corpus/picture", "work_copy_in_flat_area", picture_input(bmp24, False, 84, 0))
     write("corpus/picture", "short_frame_file", picture_input(bmp24, False, 20, 10, b"\1\2\3"))
     write("corpus/picture", "truncated", picture_input(bmp24[:-1], True, 30, 30))
+
+    # The plain-layout reader's: each row padding, top-down, and 24-bit layouts left to Qt.
+    for name in ("24bit", "24bit_topdown", "24bit_v5", "24bit_os2"):
+        write("corpus/plain_bitmap", name, all_variants[name])
+    for width in range(1, 5):
+        write("corpus/plain_bitmap", f"width_{width}", plain_bitmap(width, 3))
+    write("corpus/plain_bitmap", "top_down", plain_bitmap(5, 2, top_down=True))
 
     write("corpus/settings", "shipped", (HERE / "../../resources/nastaveni.ini").read_bytes())
     for name, text in SETTINGS.items():

@@ -1,0 +1,9 @@
+#pragma once
+
+class QImage;
+class QIODevice;
+
+// Writes image as a bitmap file of the plain layout, bottom-up, converting a block of rows at a
+// time so that no converted copy of the whole picture is made. The same bytes as Qt's writer.
+// False when the device refuses any of them.
+bool WritePlainBitmap(const QImage& image, QIODevice& device);

@@ -260,4 +260,4 @@ void LineFileSettingsTest::shippedFileHoldsEveryDefault() {
 }
 
 QTEST_APPLESS_MAIN(LineFileSettingsTest)
-#include "tst_linefile_settings.moc"
+#include "test_linefile_settings.moc"

@@ -250,4 +250,4 @@ void LineFileReaderTest::reopeningReadsFromTheStart() {
 }
 
 QTEST_APPLESS_MAIN(LineFileReaderTest)
-#include "tst_linefile_reader.moc"
+#include "test_linefile_reader.moc"

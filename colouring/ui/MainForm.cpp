@@ -5,9 +5,7 @@
 #include "ErrorBox.h"
 #include "ImageView.h"
 #include "MainLayout.h"
-#include "Navigation.h"
 #include "PalettePanel.h"
-#include "WorkFolder.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -51,23 +49,18 @@ TMainForm::TMainForm(const StartupParams& params)
     setGeometry(0, 0, params.Screen.width(), params.Screen.height());
 
     TemplateDir_ = params.ProgramDir;
-    WorkDir_ = params.ProgramDir + QStringLiteral("temp/");
 
     ReadSettings((params.ProgramDir + QStringLiteral("nastaveni.ini")).toStdString(), Settings_);
 
-    if (Settings_.ClearWorkOnOpen)
-        ClearWorkFolder(FileListBox1_, WorkDir_);
-    FileListBox1_.PointAt(WorkDir_);
+    Book_.OpenWorkFolder(params.ProgramDir + QStringLiteral("temp/"), Settings_.ClearWorkOnOpen);
 
     if (params.Arguments.size() == 1) {
         Panel3->hide();
         TemplateDir_.clear();
-        CurrentFile_ = params.Arguments.front();
+        Book_.OpenSingle(params.Arguments.front());
     } else {
         TemplateDir_ += QStringLiteral("predlohy/");
-        FileListBox1_.PointAt(TemplateDir_);
-        FileListBox1_.Select(0);
-        CurrentFile_ = FileListBox1_.SelectedPath();
+        Book_.OpenTemplates(TemplateDir_);
     }
     ApplyLayout();
 
@@ -75,7 +68,6 @@ TMainForm::TMainForm(const StartupParams& params)
 }
 
 void TMainForm::BuildControls() {
-    Q_INIT_RESOURCE(pinsola);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pinsola"));
     setFont(FormFont());
@@ -96,7 +88,7 @@ void TMainForm::BuildControls() {
 
     Panel2 = new CaptionPanel(QStringLiteral("`"), this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Image1 = new ImageView(Area_.Canvas(), Panel2);
+    Image1 = new ImageView(Book_.Area().Canvas(), Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     connect(Image1, &ImageView::MouseDown, this,
             [this](int x, int y) { RunHandler(this, [&] { Image1MouseDown(x, y); }); });
@@ -150,17 +142,17 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::ShowPicture() {
-    if (::ShowPicture(Area_, WorkDir_, CurrentFile_, Image1->width(), Image1->height()))
+    if (Book_.ShowCurrent(Image1->width(), Image1->height()))
         Image1->update();
 }
 
 void TMainForm::SetCurrentColor(TColor colour) {
-    Area_.Canvas().SetBrushColor(colour);
+    Book_.Area().Canvas().SetBrushColor(colour);
     PaintBox1->DrawCurrentColor();
 }
 
 void TMainForm::Image1MouseDown(int x, int y) {
-    const QRect changed = Area_.Click(x, y);
+    const QRect changed = Book_.Area().Click(x, y);
     if (!changed.isEmpty())
         Image1->update(changed);
 }
@@ -169,24 +161,22 @@ void TMainForm::PaintBox1MouseDown(int entry) {
     SetCurrentColor(Settings_.Palette[entry]);
 }
 
-void TMainForm::SaveWork() { ::SaveWork(Area_, WorkDir_, CurrentFile_); }
+void TMainForm::SaveWork() {
+    Book_.SaveWork();
+}
 
 void TMainForm::SpeedButton1Click() {
-    SaveWork();
-    MoveTo(PreviousEntry(FileListBox1_.SelectedIndex(), FileListBox1_.Count()));
+    MoveTo(PictureBook::Direction::Previous);
 }
 
 void TMainForm::SpeedButton2Click() {
-    SaveWork();
-    MoveTo(NextEntry(FileListBox1_.SelectedIndex(), FileListBox1_.Count()));
+    MoveTo(PictureBook::Direction::Next);
 }
 
-void TMainForm::MoveTo(int index) {
-    FileListBox1_.Select(index);
-    CurrentFile_ = FileListBox1_.SelectedPath();
-    const TColor colour = CurrentColor();
-    ShowPicture();
-    SetCurrentColor(colour);
+void TMainForm::MoveTo(PictureBook::Direction direction) {
+    if (Book_.Move(direction, Image1->width(), Image1->height()))
+        Image1->update();
+    PaintBox1->DrawCurrentColor();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
@@ -200,8 +190,5 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::FormClose() {
-    if (Settings_.ClearWorkOnClose)
-        ClearWorkFolder(FileListBox1_, WorkDir_);
-    else
-        SaveWork();
+    Book_.Close(Settings_.ClearWorkOnClose);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "DrawingArea.h"
-#include "FileListing.h"
+#include "PictureBook.h"
 #include "Settings.h"
 #include "TColor.h"
 
@@ -31,12 +30,12 @@ public:
     explicit TMainForm(const StartupParams& params);
 
     const QString& TemplateDir() const { return TemplateDir_; }
-    const QString& CurrentFile() const { return CurrentFile_; }
-    const QString& WorkDir() const { return WorkDir_; }
+    const QString& CurrentFile() const { return Book_.CurrentFile(); }
+    const QString& WorkDir() const { return Book_.WorkDir(); }
     const SettingsState& Settings() const { return Settings_; }
-    const DrawingArea& Area() const { return Area_; }
-    const FileListing& Listing() const { return FileListBox1_; }
-    TColor CurrentColor() const { return Area_.Canvas().BrushColor(); }
+    const DrawingArea& Area() const { return Book_.Area(); }
+    const FileListing& Listing() const { return Book_.Listing(); }
+    TColor CurrentColor() const { return Book_.Area().Canvas().BrushColor(); }
     bool IsTemplateMode() const { return !TemplateDir_.isEmpty(); }
 
     void ShowPicture();
@@ -57,8 +56,8 @@ private:
     void FormClose();
     void Image1MouseDown(int x, int y);
     void PaintBox1MouseDown(int entry);
-    // Moves the selection by one with wrap-around and shows that picture, keeping the colour.
-    void MoveTo(int index);
+    // Saves the work and shows the neighbouring picture, keeping the colour.
+    void MoveTo(PictureBook::Direction direction);
     void SetCurrentColor(TColor colour);
 
     QWidget* Panel1 = nullptr;
@@ -69,12 +68,9 @@ private:
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QLabel* Label1 = nullptr;
-    FileListing FileListBox1_;
 
     QString TemplateDir_;
-    QString CurrentFile_;
-    QString WorkDir_;
-    DrawingArea Area_;
+    PictureBook Book_;
     SettingsState Settings_;
     bool shown_ = false;
 };

@@ -1,7 +1,5 @@
 #include "AreaBitmap.h"
 
-#include "FloodFill.h"
-
 #include <QPainter>
 #include <QtEndian>
 
@@ -146,5 +144,5 @@ void AreaBitmap::FrameRect(const TRect& rect, TColor colour) {
 }
 
 QRect AreaBitmap::FloodFill(int x, int y) {
-    return ::FloodFill(image_, x, y, brush_);
+    return filler_.Fill(image_, x, y, brush_);
 }

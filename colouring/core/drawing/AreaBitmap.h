@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FloodFill.h"
 #include "TColor.h"
 #include "TRect.h"
 
@@ -36,4 +37,5 @@ public:
 private:
     QImage image_;
     TColor brush_ = BackgroundColor;
+    FloodFiller filler_;
 };

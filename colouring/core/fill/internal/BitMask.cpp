@@ -1,8 +1,7 @@
-#include "FillMask.h"
+#include "BitMask.h"
 
-#include "EightPixels.h"
-#include "FillPixels.h"
-#include "SixteenPixels.h"
+#include "ColourWords.h"
+#include "SixteenAtATime.h"
 
 #include <QImage>
 
@@ -12,54 +11,9 @@
 
 namespace {
 
-using Word = FillMask::Word;
+using Word = BitMask::Word;
 
 constexpr int PixelsPerWord = 64;
-
-Word MatchPixels(const uchar* pixels, int count, TColor colour) {
-    Word bits = 0;
-    for (int i = 0; i < count; ++i)
-        bits |= Word(FillPixels::ColourAt(pixels + 3 * i) == colour) << i;
-    return bits;
-}
-
-#ifdef __SSE2__
-// Every third bit of a 12-bit number, the ones at 0, 3, 6 and 9, side by side.
-constexpr std::array<std::uint8_t, 4096> EveryThirdBit = [] {
-    std::array<std::uint8_t, 4096> table{};
-    for (unsigned i = 0; i < table.size(); ++i)
-        table[i] = std::uint8_t((i & 1) | (i >> 2 & 2) | (i >> 4 & 4) | (i >> 6 & 8));
-    return table;
-}();
-
-// A bit per pixel of the sixteen at pixels: whether all three of its bytes match.
-Word MatchSixteen(const uchar* pixels, const SixteenPixels& colour) {
-    const Word sameBytes = colour.SameBytes(pixels);
-    const Word samePixels = sameBytes & sameBytes >> 1 & sameBytes >> 2;
-    Word bits = 0;
-    for (int k = 0; k < 4; ++k)
-        bits |= Word(EveryThirdBit[samePixels >> (12 * k) & 0xFFF]) << (4 * k);
-    return bits;
-}
-
-void MatchRow(const uchar* row, int width, TColor colour, Word* bits) {
-    const SixteenPixels vectors(colour);
-    int x = 0;
-    for (; x + PixelsPerWord <= width; x += PixelsPerWord) {
-        Word word = 0;
-        for (int k = 0; k < 4; ++k)
-            word |= MatchSixteen(row + 3 * (x + 16 * k), vectors) << (16 * k);
-        *bits++ = word;
-    }
-    if (x < width)
-        *bits = MatchPixels(row + 3 * x, width - x, colour);
-}
-#else
-void MatchRow(const uchar* row, int width, TColor colour, Word* bits) {
-    for (int x = 0; x < width; x += PixelsPerWord)
-        *bits++ = MatchPixels(row + 3 * x, std::min(PixelsPerWord, width - x), colour);
-}
-#endif
 
 // For each pattern of eight pixel bits, the three words' bytes that belong to those pixels.
 const std::array<std::array<Word, 3>, 256> PixelBytes = [] {
@@ -75,7 +29,7 @@ const std::array<std::array<Word, 3>, 256> PixelBytes = [] {
 
 // Turns the pixels of colour old marked in bits, eight at p, into the colour that change
 // leads to from old.
-void RecolourEight(uchar* p, unsigned bits, const EightPixels& change) {
+void RecolourEight(uchar* p, unsigned bits, const ColourWords& change) {
     for (int k = 0; k < 3; ++k) {
         Word word;
         std::memcpy(&word, p + 8 * k, sizeof word);
@@ -86,7 +40,7 @@ void RecolourEight(uchar* p, unsigned bits, const EightPixels& change) {
 
 } // namespace
 
-void FillMask::Build(const QImage& image, TColor colour) {
+void BitMask::Build(const QImage& image, TColor colour) {
     width_ = image.width();
     height_ = image.height();
     colour_ = colour & 0xFFFFFF;
@@ -97,8 +51,8 @@ void FillMask::Build(const QImage& image, TColor colour) {
     original_ = remaining_;
 }
 
-QRect FillMask::PaintCleared(QImage& image, TColor newColour) const {
-    const EightPixels change(colour_ ^ (newColour & 0xFFFFFF));
+QRect BitMask::PaintCleared(QImage& image, TColor newColour) const {
+    const ColourWords change(colour_ ^ (newColour & 0xFFFFFF));
     int minX = width_, maxX = -1, minY = height_, maxY = -1;
     for (int y = 0; y < height_; ++y) {
         const Word* original = OriginalRow(y);

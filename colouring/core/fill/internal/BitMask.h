@@ -14,7 +14,7 @@ class QImage;
 // fill has not reached it yet. Pixel x of a row is bit x + RowStart of the row's words. Each row has a
 // clear word before and after it, and two clear rows lie above and below the image, so that runs
 // and the pixels up to two rows away are read without bounds checks.
-class FillMask {
+class BitMask {
 public:
     using Word = std::uint64_t;
     static constexpr int RowStart = 64;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EightPixels.h"
-#include "SixteenPixels.h"
+#include "ColourWords.h"
+#include "SixteenAtATime.h"
 #include "TColor.h"
 
 #include <QImage>
@@ -16,23 +16,12 @@ static_assert(std::endian::native == std::endian::little,
 // The rows of a 24-bit image as the flood fill reads and paints them. Short runs are the common
 // case and their rows are rarely in the cache, so single pixels are read before whole blocks:
 // a block read could touch a cache line that the answer does not need.
-class FillPixels {
+class PixelRows {
 public:
-    FillPixels(QImage& image, TColor oldColour, TColor newColour)
+    PixelRows(QImage& image, TColor oldColour, TColor newColour)
         : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()),
-          height_(image.height()), old_(oldColour), new_(newColour)
-#ifdef __SSE2__
-          ,
-          oldSixteen_(oldColour), newSixteen_(newColour)
-#endif
-    {
-    }
-
-    static TColor ColourAt(const uchar* pixel) {
-        std::uint16_t redGreen;
-        std::memcpy(&redGreen, pixel, sizeof redGreen);
-        return redGreen | (pixel[2] << 16);
-    }
+          height_(image.height()), old_(oldColour), new_(newColour),
+          sixteen_(oldColour, newColour) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -59,15 +48,10 @@ public:
         if (++x == width_ || !IsOld(row, x))
             return x;
         // Copied out, as the painting could otherwise overwrite them for all the compiler knows.
-        const EightPixels old = old_;
-        const EightPixels fresh = new_;
-#ifdef __SSE2__
+        const ColourWords old = old_;
+        const ColourWords fresh = new_;
         // Long runs go sixteen pixels at a time; the blocks below find where they end.
-        const SixteenPixels oldSixteen = oldSixteen_;
-        const SixteenPixels freshSixteen = newSixteen_;
-        for (; x + 16 <= width_ && oldSixteen.AllSame(At(row, x)); x += 16)
-            freshSixteen.Store(At(row, x));
-#endif
+        x = sixteen_.PaintWhileOld(row, x, width_);
         for (; x + BlockPixels <= width_; x += BlockPixels) {
             const BlockDifference d(At(row, x), old);
             if (d.Any()) {
@@ -97,10 +81,10 @@ public:
     }
 
 private:
-    using Word = EightPixels::Word;
+    using Word = ColourWords::Word;
 
-    static constexpr int BlockPixels = EightPixels::Pixels;
-    static constexpr int BlockWords = EightPixels::Words;
+    static constexpr int BlockPixels = ColourWords::Pixels;
+    static constexpr int BlockWords = ColourWords::Words;
 
     static Word LoadWord(const uchar* p) {
         Word w;
@@ -111,7 +95,7 @@ private:
     // How the eight pixels at p differ from a colour, a word per eight bytes. Little-endian, so
     // the lowest set bit of a word marks its first differing byte.
     struct BlockDifference {
-        BlockDifference(const uchar* p, const EightPixels& colour) {
+        BlockDifference(const uchar* p, const ColourWords& colour) {
             for (int k = 0; k < BlockWords; ++k)
                 words[k] = LoadWord(p + 8 * k) ^ colour.words[k];
         }
@@ -146,10 +130,7 @@ private:
     qsizetype stride_;
     int width_;
     int height_;
-    EightPixels old_;
-    EightPixels new_;
-#ifdef __SSE2__
-    SixteenPixels oldSixteen_;
-    SixteenPixels newSixteen_;
-#endif
+    ColourWords old_;
+    ColourWords new_;
+    SixteenPixelPainter sixteen_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FillPixels.h"
+#include "PixelRows.h"
 
 #include <QRect>
 
@@ -61,7 +61,7 @@ private:
 // inline so that the fill's state stays in registers.
 class SpanFill {
 public:
-    SpanFill(const FillPixels& pixels, std::vector<Run>& storage)
+    SpanFill(const PixelRows& pixels, std::vector<Run>& storage)
         : pixels_(pixels), stack_(storage) {}
 
     // Paints the run at (x, y), a pixel of the old colour.
@@ -166,7 +166,7 @@ private:
         hasLatest_ = true;
     }
 
-    const FillPixels& pixels_;
+    const PixelRows& pixels_;
     RunStack stack_;
     // The run found last, looked at next without a trip through the stack.
     Run latest_{};

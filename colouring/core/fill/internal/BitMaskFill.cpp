@@ -1,4 +1,4 @@
-#include "BitFill.h"
+#include "BitMaskFill.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,8 +6,8 @@
 
 namespace {
 
-using Word = FillMask::Word;
-using Seed = BitFill::Seed;
+using Word = BitMask::Word;
+using Seed = BitMaskFill::Seed;
 
 constexpr Word All = ~Word(0);
 constexpr int WordBits = 64;
@@ -73,7 +73,7 @@ Word RangeBits(int k, int from, int to) {
 
 class Walker {
 public:
-    explicit Walker(FillMask& mask) : rows_(mask.Row(0)), stride_(mask.Stride()) {}
+    explicit Walker(BitMask& mask) : rows_(mask.Row(0)), stride_(mask.Stride()) {}
 
     Word* Row(int y) const { return rows_ + std::ptrdiff_t(y) * stride_; }
 
@@ -170,27 +170,21 @@ private:
     std::ptrdiff_t stride_;
 };
 
-std::vector<Seed>& FirstStorage() {
-    thread_local std::vector<Seed> storage;
-    return storage;
-}
-
 } // namespace
 
-BitFill::BitFill(FillMask& mask) : mask_(mask), seeds_(FirstStorage()) {}
+BitMaskFill::BitMaskFill(BitMask& mask, SeedStorage& storage) : mask_(mask), storage_(storage) {}
 
-void BitFill::SeedAround(int y, int left, int right) {
-    SeedStack stack(seeds_, seeded_);
+void BitMaskFill::SeedAround(int y, int left, int right) {
+    SeedStack stack(storage_.first, seeded_);
     const Walker walker(mask_);
-    walker.SeedRange(y - 1, left + FillMask::RowStart, right + FillMask::RowStart, stack);
-    walker.SeedRange(y + 1, left + FillMask::RowStart, right + FillMask::RowStart, stack);
+    walker.SeedRange(y - 1, left + BitMask::RowStart, right + BitMask::RowStart, stack);
+    walker.SeedRange(y + 1, left + BitMask::RowStart, right + BitMask::RowStart, stack);
     seeded_ = stack.Size();
 }
 
-void BitFill::Run() {
-    thread_local std::vector<Seed> secondStorage;
-    SeedStack first(seeds_, seeded_);
-    SeedStack second(secondStorage, 0);
+void BitMaskFill::Run() {
+    SeedStack first(storage_.first, seeded_);
+    SeedStack second(storage_.second, 0);
     const Walker walker(mask_);
     for (;;) {
         first.Reserve(MostSeedsOfShortRun);

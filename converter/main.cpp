@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
         form.show();
         return app.exec();
     } catch (const std::exception& error) {
-        ShowErrorBox(nullptr, QString::fromLocal8Bit(error.what()));
+        ShowErrorBox(nullptr, QString::fromUtf8(error.what()));
         return 1;
     }
 }

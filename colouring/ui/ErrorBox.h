@@ -17,7 +17,7 @@ template <class Handler> bool RunHandler(QWidget* parent, Handler&& handler) {
         std::forward<Handler>(handler)();
         return true;
     } catch (const std::exception& error) {
-        ShowErrorBox(parent, QString::fromStdString(error.what()));
+        ShowErrorBox(parent, QString::fromUtf8(error.what()));
     }
     return false;
 }

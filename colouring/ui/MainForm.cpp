@@ -6,6 +6,7 @@
 #include "ImageView.h"
 #include "MainLayout.h"
 #include "PalettePanel.h"
+#include "ToQColor.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,10 +16,6 @@
 namespace {
 
 const QString Credit = QStringLiteral("Pinsola, https://pinsola.example/, Verze:1.1 ...   ");
-
-QColor ToQColor(TColor c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 QFont FormFont() {
     QFont font(QStringLiteral("MS Sans Serif"));

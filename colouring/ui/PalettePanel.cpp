@@ -1,6 +1,7 @@
 #include "PalettePanel.h"
 
 #include "Settings.h"
+#include "ToQColor.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,10 +13,6 @@ namespace {
 constexpr int DiscPenWidth = 3;
 // Wider outlines than the panel itself only cost drawing time.
 constexpr int MaxSwatchPenWidth = 110;
-
-QColor ToQColor(TColor c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 // The outline lies on the rectangle's outermost pixels; right and bottom are exclusive.
 QRect OutlineRect(const TRect& r) {

@@ -75,11 +75,11 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton2Click() {
-    RunHandler(this, [this] { Model_.SpeedButton2Click(); });
+    RunHandler(this, [this] { Model_.BGRHexInput(); });
 }
 
 void TForm1::SpeedButton3Click() {
-    RunHandler(this, [this] { Model_.SpeedButton3Click(); });
+    RunHandler(this, [this] { Model_.IndexInput(); });
 }
 
 void TForm1::TrackBarChange(Slider slider, int position) {

@@ -1,4 +1,5 @@
 #include "LineFile.h"
+#include "PermissionsEnforced.h"
 #include "ScratchFile.h"
 
 #include <QScopeGuard>
@@ -219,8 +220,8 @@ void LineFileReaderTest::openFails() {
     const QString unreadable = QFile::decodeName(WriteScratchFile(dir, "unreadable.ini", "x\n"));
     QVERIFY(!unreadable.isEmpty());
     QVERIFY(QFile::setPermissions(unreadable, QFileDevice::WriteOwner));
-    if (name == "unreadable.ini" && QFile(unreadable).open(QIODevice::ReadOnly))
-        QSKIP("permissions do not restrict this user");
+    // Root too is refused, as CI runs the tests as root.
+    const PermissionsEnforced asAnyUser;
 
     const QByteArray path = QFile::encodeName(dir.filePath(name));
     char buffer[16];

@@ -8,10 +8,8 @@
 
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF;
-
 // The palette the caller installs before reading the settings.
-const std::vector<std::uint32_t> BuiltInPalette = {
+const std::vector<TColor> BuiltInPalette = {
     16777215, 65535,    4227327, 8421631,  255,      8454016,  65280,    42752,    32896, 16777088,
     16744448, 16711680, 5875406, 10273244, 16744703, 12630464, 12049407, 16750487, 128,   1507329,
 };

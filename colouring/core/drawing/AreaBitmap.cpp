@@ -1,5 +1,7 @@
 #include "AreaBitmap.h"
 
+#include "ToQColor.h"
+
 #include <QPainter>
 #include <QtEndian>
 
@@ -11,10 +13,6 @@ namespace {
 
 constexpr int InitialWidth = 91;
 constexpr int InitialHeight = 35;
-
-QColor ToQColor(TColor c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 QRect Clip(const TRect& r, const QImage& image) {
     const qint64 left = std::max<qint64>(r.Left, 0);

@@ -52,7 +52,7 @@ TMainForm::TMainForm(const StartupParams& params)
     Book_.OpenWorkFolder(params.ProgramDir + QStringLiteral("temp/"), Settings_.ClearWorkOnOpen);
 
     if (params.Arguments.size() == 1) {
-        Panel3->hide();
+        Panel3_->hide();
         TemplateDir_.clear();
         Book_.OpenSingle(params.Arguments.front());
     } else {
@@ -75,46 +75,46 @@ void TMainForm::BuildControls() {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    PaintBox1 = new PalettePanel(
-        Settings_, [this] { return CurrentColor(); }, Panel1);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    connect(PaintBox1, &PalettePanel::EntryClicked, this,
+    Panel1_ = new QWidget(this);
+    Panel1_->setObjectName(QStringLiteral("Panel1"));
+    PaintBox1_ = new PalettePanel(
+        Settings_, [this] { return CurrentColor(); }, Panel1_);
+    PaintBox1_->setObjectName(QStringLiteral("PaintBox1"));
+    connect(PaintBox1_, &PalettePanel::EntryClicked, this,
             [this](int entry) { RunHandler(this, [&] { PaintBox1MouseDown(entry); }); });
 
-    Panel2 = new CaptionPanel(QStringLiteral("`"), this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Image1 = new ImageView(Book_.Area().Canvas(), Panel2);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    connect(Image1, &ImageView::MouseDown, this,
+    Panel2_ = new CaptionPanel(QStringLiteral("`"), this);
+    Panel2_->setObjectName(QStringLiteral("Panel2"));
+    Image1_ = new ImageView(Book_.Area().Canvas(), Panel2_);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    connect(Image1_, &ImageView::MouseDown, this,
             [this](int x, int y) { RunHandler(this, [&] { Image1MouseDown(x, y); }); });
 
-    Panel3 = new QWidget(Panel2);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    SpeedButton1 = ArrowButton(QStringLiteral("SpeedButton1"),
-                               QStringLiteral(":/pinsola/arrow_left.png"), Panel3);
-    SpeedButton2 = ArrowButton(QStringLiteral("SpeedButton2"),
-                               QStringLiteral(":/pinsola/arrow_right.png"), Panel3);
-    connect(SpeedButton1, &QToolButton::clicked, this,
+    Panel3_ = new QWidget(Panel2_);
+    Panel3_->setObjectName(QStringLiteral("Panel3"));
+    SpeedButton1_ = ArrowButton(QStringLiteral("SpeedButton1"),
+                                QStringLiteral(":/pinsola/arrow_left.png"), Panel3_);
+    SpeedButton2_ = ArrowButton(QStringLiteral("SpeedButton2"),
+                                QStringLiteral(":/pinsola/arrow_right.png"), Panel3_);
+    connect(SpeedButton1_, &QToolButton::clicked, this,
             [this] { RunHandler(this, [&] { SpeedButton1Click(); }); });
-    connect(SpeedButton2, &QToolButton::clicked, this,
+    connect(SpeedButton2_, &QToolButton::clicked, this,
             [this] { RunHandler(this, [&] { SpeedButton2Click(); }); });
-    Label1 = new QLabel(Credit, Panel3);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1_ = new QLabel(Credit, Panel3_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setAlignment(Qt::AlignCenter);
 }
 
 void TMainForm::ApplyLayout() {
-    const MainLayout layout = ComputeMainLayout(width(), height(), !Panel3->isHidden());
-    Panel1->setGeometry(layout.Panel1);
-    PaintBox1->setGeometry(0, 0, layout.Panel1.width(), layout.Panel1.height());
-    Panel2->setGeometry(layout.Panel2);
-    Image1->setGeometry(layout.Image1);
-    Panel3->setGeometry(layout.Panel3);
-    SpeedButton1->setGeometry(layout.SpeedButton1);
-    SpeedButton2->setGeometry(layout.SpeedButton2);
-    Label1->setGeometry(layout.Label1);
+    const MainLayout layout = ComputeMainLayout(width(), height(), !Panel3_->isHidden());
+    Panel1_->setGeometry(layout.Panel1);
+    PaintBox1_->setGeometry(0, 0, layout.Panel1.width(), layout.Panel1.height());
+    Panel2_->setGeometry(layout.Panel2);
+    Image1_->setGeometry(layout.Image1);
+    Panel3_->setGeometry(layout.Panel3);
+    SpeedButton1_->setGeometry(layout.SpeedButton1);
+    SpeedButton2_->setGeometry(layout.SpeedButton2);
+    Label1_->setGeometry(layout.Label1);
 }
 
 void TMainForm::resizeEvent(QResizeEvent*) {
@@ -134,24 +134,24 @@ void TMainForm::showEvent(QShowEvent*) {
 void TMainForm::FormShow() {
     ShowPicture();
     SetCurrentColor(Settings_.Palette.front());
-    Label1->setText(Label1->text() +
-                    QStringLiteral("%1x%2 pixelů").arg(Image1->width()).arg(Image1->height()));
+    Label1_->setText(Label1_->text() +
+                     QStringLiteral("%1x%2 pixelů").arg(Image1_->width()).arg(Image1_->height()));
 }
 
 void TMainForm::ShowPicture() {
-    if (Book_.ShowCurrent(Image1->width(), Image1->height()))
-        Image1->update();
+    if (Book_.ShowCurrent(Image1_->width(), Image1_->height()))
+        Image1_->update();
 }
 
 void TMainForm::SetCurrentColor(TColor colour) {
     Book_.Area().Canvas().SetBrushColor(colour);
-    PaintBox1->DrawCurrentColor();
+    PaintBox1_->DrawCurrentColor();
 }
 
 void TMainForm::Image1MouseDown(int x, int y) {
     const QRect changed = Book_.Area().Click(x, y);
     if (!changed.isEmpty())
-        Image1->update(changed);
+        Image1_->update(changed);
 }
 
 void TMainForm::PaintBox1MouseDown(int entry) {
@@ -171,9 +171,9 @@ void TMainForm::SpeedButton2Click() {
 }
 
 void TMainForm::MoveTo(PictureBook::Direction direction) {
-    if (Book_.Move(direction, Image1->width(), Image1->height()))
-        Image1->update();
-    PaintBox1->DrawCurrentColor();
+    if (Book_.Move(direction, Image1_->width(), Image1_->height()))
+        Image1_->update();
+    PaintBox1_->DrawCurrentColor();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {

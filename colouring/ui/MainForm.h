@@ -60,14 +60,14 @@ private:
     void MoveTo(PictureBook::Direction direction);
     void SetCurrentColor(TColor colour);
 
-    QWidget* Panel1 = nullptr;
-    PalettePanel* PaintBox1 = nullptr;
-    CaptionPanel* Panel2 = nullptr;
-    ImageView* Image1 = nullptr;
-    QWidget* Panel3 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QLabel* Label1 = nullptr;
+    QWidget* Panel1_ = nullptr;
+    PalettePanel* PaintBox1_ = nullptr;
+    CaptionPanel* Panel2_ = nullptr;
+    ImageView* Image1_ = nullptr;
+    QWidget* Panel3_ = nullptr;
+    QToolButton* SpeedButton1_ = nullptr;
+    QToolButton* SpeedButton2_ = nullptr;
+    QLabel* Label1_ = nullptr;
 
     QString TemplateDir_;
     PictureBook Book_;

@@ -1,7 +1,6 @@
 #include "ArrowPress.h"
 
 #include "FillCases.h"
-#include "Navigation.h"
 #include "Stopwatch.h"
 #include "WorkFolder.h"
 
@@ -21,34 +20,26 @@ ArrowPressRig::ArrowPressRig(int width, int height) : width_(width), height_(hei
         throw std::runtime_error("cannot create a program folder in " +
                                  QDir::tempPath().toStdString());
     const QString templateDir = dir_.path() + QStringLiteral("/predlohy/");
-    workDir_ = dir_.path() + QStringLiteral("/temp/");
     const QImage picture = MakeFillCase(FillCase::GridCell, width, height).image;
     for (const QString& name : {QStringLiteral("a.bmp"), QStringLiteral("b.bmp")})
         if (!QImageWriter(templateDir + name, "bmp").write(picture))
             throw std::runtime_error("cannot write " + (templateDir + name).toStdString());
-    listing_.PointAt(templateDir);
-    listing_.Select(0);
-    currentFile_ = listing_.SelectedPath();
-    ShowPicture(area_, workDir_, currentFile_, width_, height_);
+    book_.OpenWorkFolder(dir_.path() + QStringLiteral("/temp/"), false);
+    book_.OpenTemplates(templateDir);
+    book_.ShowCurrent(width_, height_);
 }
 
 qsizetype ArrowPressRig::FileBytes() const {
-    return QFileInfo(currentFile_).size();
+    return QFileInfo(book_.CurrentFile()).size();
 }
 
 void ArrowPressRig::PrepareNextPress() {
-    FileListing next = listing_;
-    next.Select(NextEntry(listing_.SelectedIndex(), listing_.Count()));
-    QFile::remove(workDir_ + WorkFileName(next.SelectedPath()));
+    const QString next = book_.Neighbour(PictureBook::Direction::Next);
+    QFile::remove(book_.WorkDir() + WorkFileName(next));
 }
 
 void ArrowPressRig::Press() {
-    SaveWork(area_, workDir_, currentFile_);
-    listing_.Select(NextEntry(listing_.SelectedIndex(), listing_.Count()));
-    currentFile_ = listing_.SelectedPath();
-    const TColor colour = area_.Canvas().BrushColor();
-    ShowPicture(area_, workDir_, currentFile_, width_, height_);
-    area_.Canvas().SetBrushColor(colour);
+    book_.Move(PictureBook::Direction::Next, width_, height_);
 }
 
 PlainWriteRead::PlainWriteRead(const QString& folder, qsizetype bytes)

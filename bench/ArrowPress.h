@@ -1,7 +1,6 @@
 #pragma once
 
-#include "DrawingArea.h"
-#include "FileListing.h"
+#include "PictureBook.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,10 +23,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QString workDir_;
-    QString currentFile_;
-    FileListing listing_;
-    DrawingArea area_;
+    PictureBook book_;
     int width_;
     int height_;
 };

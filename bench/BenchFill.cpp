@@ -31,9 +31,11 @@ void TimeFill(benchmark::State& state, FillInput& input, const FillFunction& fil
 
 void Fill(benchmark::State& state, FillCase kind, int width, int height) {
     FillInput input = MakeFillCase(kind, width, height);
+    // One filler for all the fills, as the drawing area keeps one.
+    FloodFiller filler;
     QRect changed;
     TimeFill(state, input, [&](QImage& image, int x, int y, TColor colour) {
-        changed = FloodFill(image, x, y, colour);
+        changed = filler.Fill(image, x, y, colour);
     });
     state.counters["changed_px"] = double(changed.width()) * changed.height();
 }

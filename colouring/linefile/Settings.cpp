@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::int32_t SettingsLineCapacity = 1024;
-constexpr std::uint32_t White = 0xFFFFFF;
 
 // 64 bits, so that no number of "barva=" lines can wrap the slot to a valid index.
 using PaletteSlot = std::int64_t;
@@ -32,7 +31,7 @@ void ReplacePalette(SettingsState& state, std::int32_t count) {
     if (count < 1 || count > MaxSettingsColorCount)
         return;
     try {
-        std::vector<std::uint32_t> fresh(static_cast<std::size_t>(count), White);
+        std::vector<TColor> fresh(static_cast<std::size_t>(count), White);
         state.Palette.swap(fresh);
     } catch (const std::bad_alloc&) {
         // The old palette stays, so start-up can go on.
@@ -41,7 +40,7 @@ void ReplacePalette(SettingsState& state, std::int32_t count) {
 
 void StoreColor(SettingsState& state, PaletteSlot& slot, std::int32_t value) {
     if (slot < state.ColorCount())
-        state.Palette[static_cast<std::size_t>(slot)] = static_cast<std::uint32_t>(value);
+        state.Palette[static_cast<std::size_t>(slot)] = static_cast<TColor>(value);
     ++slot;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TColor.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,7 +14,7 @@ struct SettingsState {
     bool ClearWorkOnClose = true;
     bool ClearWorkOnOpen = true;
     std::int32_t SwatchFrameWidth = 0;
-    std::vector<std::uint32_t> Palette; // TColor values 0x00BBGGRR
+    std::vector<TColor> Palette;
 
     std::int32_t ColorCount() const;
     bool operator==(const SettingsState&) const = default;

@@ -47,11 +47,11 @@ void ConverterModel::HEXclick() {
 }
 
 // Edit2 holds at most six characters, so the value always lies within MaxColor.
-void ConverterModel::SpeedButton2Click() {
+void ConverterModel::BGRHexInput() {
     Apply(ParseInteger(QStringLiteral("0x") + Text(Field::Edit2)));
 }
 
-void ConverterModel::SpeedButton3Click() {
+void ConverterModel::IndexInput() {
     Apply(std::clamp(ParseInteger(Text(Field::Edit3)), 0, MaxColor));
 }
 

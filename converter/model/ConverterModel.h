@@ -54,8 +54,8 @@ public:
 
     // The input paths of Edit1, Edit2, Edit3 and of the component fields, and the refresh.
     void HEXclick();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
+    void BGRHexInput();
+    void IndexInput();
     void RGBclick();
     void UpdateColor();
 

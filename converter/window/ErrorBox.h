@@ -15,6 +15,6 @@ template <class Handler> void RunHandler(QWidget* parent, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        ShowErrorBox(parent, QString::fromLocal8Bit(error.what()));
+        ShowErrorBox(parent, QString::fromUtf8(error.what()));
     }
 }

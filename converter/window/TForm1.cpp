@@ -44,12 +44,12 @@ void TForm1::ConnectHandlers() {
         connect(TrackBarOf(slider), &TrackBar::Moved, this,
                 [this, slider](int position) { TrackBarChange(slider, position); });
     }
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(PopupMenu1->actions().constFirst(), &QAction::triggered, this, &TForm1::About1Click);
+    connect(Button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(PopupMenu1_->actions().constFirst(), &QAction::triggered, this, &TForm1::About1Click);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-    PopupMenu1->popup(event->globalPos());
+    PopupMenu1_->popup(event->globalPos());
 }
 
 void TForm1::FieldTextChanged(Field field, const QString& text) {
@@ -63,9 +63,9 @@ void TForm1::SliderChanged(Slider slider, SliderState state) {
 }
 
 void TForm1::SwatchColorSet(TColor color) {
-    QPalette palette = Panel1->palette();
+    QPalette palette = Panel1_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
-    Panel1->setPalette(palette);
+    Panel1_->setPalette(palette);
 }
 
 void TForm1::FieldEdited(Field field, const QString& text) {
@@ -77,11 +77,11 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton2Click() {
-    RunHandler(this, [this] { Model_.SpeedButton2Click(); });
+    RunHandler(this, [this] { Model_.BGRHexInput(); });
 }
 
 void TForm1::SpeedButton3Click() {
-    RunHandler(this, [this] { Model_.SpeedButton3Click(); });
+    RunHandler(this, [this] { Model_.IndexInput(); });
 }
 
 void TForm1::TrackBarChange(Slider slider, int position) {
@@ -92,12 +92,12 @@ void TForm1::TrackBarChange(Slider slider, int position) {
 void TForm1::Button1Click() {
     RunHandler(this, [this] {
         const QList<QColor> customColors = SaveCustomColors();
-        ColorDialog1->setCurrentColor(ToQColor(Model_.DialogColor()));
-        ColorDialog1->adjustSize();
-        ColorDialog1->move(
-            ColorDialogPosition(screen()->availableGeometry(), ColorDialog1->size()));
-        if (ColorDialog1->exec() == QDialog::Accepted)
-            Model_.ColorDialogAccepted(FromQColor(ColorDialog1->selectedColor()));
+        ColorDialog1_->setCurrentColor(ToQColor(Model_.DialogColor()));
+        ColorDialog1_->adjustSize();
+        ColorDialog1_->move(
+            ColorDialogPosition(screen()->availableGeometry(), ColorDialog1_->size()));
+        if (ColorDialog1_->exec() == QDialog::Accepted)
+            Model_.ColorDialogAccepted(FromQColor(ColorDialog1_->selectedColor()));
         else
             RestoreCustomColors(customColors);
     });
@@ -105,7 +105,7 @@ void TForm1::Button1Click() {
 
 void TForm1::About1Click() {
     RunHandler(this, [this] {
-        AboutBox->move(CentredPosition(screen()->geometry(), AboutBox->size()));
-        AboutBox->exec();
+        AboutBox_->move(CentredPosition(screen()->geometry(), AboutBox_->size()));
+        AboutBox_->exec();
     });
 }

@@ -49,12 +49,12 @@ private:
 
     ConverterModel Model_;
 
-    QFrame* Panel1 = nullptr;
+    QFrame* Panel1_ = nullptr;
     std::array<FieldEdit*, AllFields.size()> Edits_{};
     std::array<TrackBar*, 3> TrackBars_{};
     std::array<QToolButton*, 3> SpeedButtons_{}; // SpeedButton1 to SpeedButton3
-    QPushButton* Button1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    TAboutBox* AboutBox = nullptr;
-    std::unique_ptr<QColorDialog> ColorDialog1;
+    QPushButton* Button1_ = nullptr;
+    QMenu* PopupMenu1_ = nullptr;
+    TAboutBox* AboutBox_ = nullptr;
+    std::unique_ptr<QColorDialog> ColorDialog1_;
 };

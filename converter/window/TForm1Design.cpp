@@ -51,9 +51,9 @@ void TForm1::BuildControls() {
     setFixedSize(194, 403);
     setFont(VclFont(11));
 
-    Panel1 = Place(new QFrame(this), "Panel1", {0, 8, 191, 105});
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setAutoFillBackground(true);
+    Panel1_ = Place(new QFrame(this), "Panel1", {0, 8, 191, 105});
+    Panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1_->setAutoFillBackground(true);
 
     // Bevels first, so that the controls on them lie on top.
     AddBevel(this, "Bevel1", QStringLiteral("for Win32"), {0, 120, 190, 65});
@@ -94,25 +94,25 @@ void TForm1::BuildControls() {
         TrackBars_[i] =
             Place(new TrackBar(this), trackBarNames[i], {16 + 64 * int(i), 256, 45, 110});
 
-    Button1 = Place(new QPushButton(QStringLiteral("Color dialog >>>"), this), "Button1",
-                    {0, 376, 191, 25});
-    Button1->setFont(VclFont(13, true));
+    Button1_ = Place(new QPushButton(QStringLiteral("Color dialog >>>"), this), "Button1",
+                     {0, 376, 191, 25});
+    Button1_->setFont(VclFont(13, true));
 
-    setTabOrder(Button1, EditOf(Field::BE));
+    setTabOrder(Button1_, EditOf(Field::BE));
     setTabOrder(EditOf(Field::BE), EditOf(Field::GE));
     setTabOrder(EditOf(Field::GE), EditOf(Field::RE));
     setTabOrder(EditOf(Field::RE), TrackBars_[0]);
     setTabOrder(TrackBars_[0], TrackBars_[1]);
     setTabOrder(TrackBars_[1], TrackBars_[2]);
-    Button1->setFocus();
+    Button1_->setFocus();
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addAction(QStringLiteral("About"))->setObjectName(QStringLiteral("About1"));
+    PopupMenu1_ = new QMenu(this);
+    PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1_->addAction(QStringLiteral("About"))->setObjectName(QStringLiteral("About1"));
 
-    ColorDialog1 = std::make_unique<QColorDialog>(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    ColorDialog1_ = std::make_unique<QColorDialog>(this);
+    ColorDialog1_->setObjectName(QStringLiteral("ColorDialog1"));
+    ColorDialog1_->setOption(QColorDialog::DontUseNativeDialog);
 
-    AboutBox = new TAboutBox(this);
+    AboutBox_ = new TAboutBox(this);
 }

@@ -7,16 +7,14 @@ namespace {
 // Fixed so that the files come out byte for byte the same on every machine.
 constexpr int dotsPerMeter = 3780; // 96 dots per inch
 
-QList<QRgb> greyRamp()
-{
+QList<QRgb> greyRamp() {
     QList<QRgb> ramp;
     for (int level = 0; level < 256; ++level)
         ramp.append(qRgb(level, level, level));
     return ramp;
 }
 
-QImage encoded(const QImage &image, BmpEncoding encoding)
-{
+QImage encoded(const QImage& image, BmpEncoding encoding) {
     switch (encoding) {
     case BmpEncoding::TrueColour24:
         return image.convertToFormat(QImage::Format_RGB888);
@@ -34,8 +32,7 @@ QImage encoded(const QImage &image, BmpEncoding encoding)
 
 } // namespace
 
-bool saveBmp(const QImage &blackAndWhite, const QString &path, BmpEncoding encoding)
-{
+bool saveBmp(const QImage& blackAndWhite, const QString& path, BmpEncoding encoding) {
     QImage image = encoded(blackAndWhite, encoding);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);

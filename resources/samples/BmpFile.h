@@ -7,9 +7,9 @@
 // variant a user's own black-and-white pictures may come in.
 enum class BmpEncoding {
     TrueColour24,
-    Greyscale8,   // 256 grey palette entries, as scanners write
-    TwoColour4,   // Qt stores a palette of up to 16 entries in 4 bits
-    Monochrome1,  // palette entry 0 is white, so index 0 must not be read as black
+    Greyscale8,  // 256 grey palette entries, as scanners write
+    TwoColour4,  // Qt stores a palette of up to 16 entries in 4 bits
+    Monochrome1, // palette entry 0 is white, so index 0 must not be read as black
 };
 
-bool saveBmp(const QImage &blackAndWhite, const QString &path, BmpEncoding encoding);
+bool saveBmp(const QImage& blackAndWhite, const QString& path, BmpEncoding encoding);

@@ -1,6 +1,6 @@
 #include "Pictures.h"
-#include "Sheet.h"
 #include "Shapes.h"
+#include "Sheet.h"
 
 using namespace shapes;
 
@@ -8,8 +8,7 @@ namespace {
 
 constexpr qreal axis = 350;
 
-QPainterPath upperWing()
-{
+QPainterPath upperWing() {
     QPainterPath wing;
     wing.moveTo(360, 300);
     wing.cubicTo(420, 130, 600, 70, 645, 165);
@@ -18,8 +17,7 @@ QPainterPath upperWing()
     return wing;
 }
 
-QPainterPath lowerWing()
-{
+QPainterPath lowerWing() {
     QPainterPath wing;
     wing.moveTo(362, 345);
     wing.cubicTo(520, 335, 610, 420, 570, 505);
@@ -28,19 +26,20 @@ QPainterPath lowerWing()
     return wing;
 }
 
-void drawWings(Sheet &sheet, bool left)
-{
-    const auto side = [left](const QPainterPath &path) { return left ? mirrored(path, axis) : path; };
+void drawWings(Sheet& sheet, bool left) {
+    const auto side = [left](const QPainterPath& path) {
+        return left ? mirrored(path, axis) : path;
+    };
     const auto x = [left](qreal at) { return left ? 2 * axis - at : at; };
 
-    sheet.shape(side(upperWing()), [&](Sheet &s) {
+    sheet.shape(side(upperWing()), [&](Sheet& s) {
         s.curve(side(shrunk(upperWing(), {520, 220}, 0.78)));
         s.curve(circle({x(515), 215}, 38));
         s.curve(circle({x(515), 215}, 16));
         s.curve(circle({x(590), 185}, 12));
         s.curve(circle({x(440), 290}, 12));
     });
-    sheet.shape(side(lowerWing()), [&](Sheet &s) {
+    sheet.shape(side(lowerWing()), [&](Sheet& s) {
         s.curve(side(shrunk(lowerWing(), {480, 435}, 0.74)));
         s.curve(ellipse({x(495), 450}, 30, 24, left ? -30 : 30));
         s.curve(circle({x(495), 450}, 10));
@@ -48,8 +47,7 @@ void drawWings(Sheet &sheet, bool left)
     });
 }
 
-void drawBody(Sheet &sheet)
-{
+void drawBody(Sheet& sheet) {
     for (const bool left : {false, true}) {
         QPainterPath feeler;
         feeler.moveTo(342, 250);
@@ -57,11 +55,11 @@ void drawBody(Sheet &sheet)
         sheet.curve(left ? feeler : mirrored(feeler, axis));
         sheet.shape(circle({left ? 282.0 : 2 * axis - 282, 138}, 10));
     }
-    sheet.shape(ellipse({axis, 400}, 18, 120), [](Sheet &s) {
+    sheet.shape(ellipse({axis, 400}, 18, 120), [](Sheet& s) {
         for (qreal y = 320; y < 520; y += 24)
             s.line({axis - 30, y}, {axis + 30, y});
     });
-    sheet.shape(circle({axis, 262}, 26), [](Sheet &s) {
+    sheet.shape(circle({axis, 262}, 26), [](Sheet& s) {
         s.fill(circle({axis - 9, 256}, 4));
         s.fill(circle({axis + 9, 256}, 4));
         QPainterPath smile;
@@ -71,8 +69,7 @@ void drawBody(Sheet &sheet)
     });
 }
 
-void drawTulip(Sheet &sheet, QPointF bloom)
-{
+void drawTulip(Sheet& sheet, QPointF bloom) {
     sheet.line(bloom, bloom + QPointF(0, 150));
     sheet.shape(leaf(bloom + QPointF(0, 100), bloom + QPointF(-40, 45), 26));
     sheet.shape(leaf(bloom + QPointF(0, 115), bloom + QPointF(38, 70), 22));
@@ -89,8 +86,7 @@ void drawTulip(Sheet &sheet, QPointF bloom)
 
 } // namespace
 
-QImage drawButterfly()
-{
+QImage drawButterfly() {
     Sheet sheet(QSize(700, 700), 1.0, 3);
 
     sheet.shape(cloud({110, 80}, 0.8));

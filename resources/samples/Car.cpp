@@ -1,14 +1,13 @@
 #include "Pictures.h"
-#include "Sheet.h"
 #include "Shapes.h"
+#include "Sheet.h"
 
 using namespace shapes;
 
 namespace {
 
-void drawWheel(Sheet &sheet, QPointF hub)
-{
-    sheet.shape(circle(hub, 58), [hub](Sheet &s) {
+void drawWheel(Sheet& sheet, QPointF hub) {
+    sheet.shape(circle(hub, 58), [hub](Sheet& s) {
         s.curve(circle(hub, 40));
         for (int degrees = 0; degrees < 360; degrees += 60)
             s.line(hub, onCircle(hub, 40, degrees));
@@ -16,8 +15,7 @@ void drawWheel(Sheet &sheet, QPointF hub)
     sheet.shape(circle(hub, 14));
 }
 
-QPainterPath carBody()
-{
+QPainterPath carBody() {
     QPainterPath body;
     body.moveTo(80, 395);
     body.lineTo(80, 320);
@@ -37,8 +35,7 @@ QPainterPath carBody()
 
 } // namespace
 
-QImage drawCar()
-{
+QImage drawCar() {
     Sheet sheet(QSize(800, 500), 1.0, 3);
 
     const QPointF sun(700, 80);
@@ -56,7 +53,7 @@ QImage drawCar()
     sheet.shape(circle({30, 342}, 14));
     sheet.shape(circle({22, 316}, 15));
 
-    sheet.shape(carBody(), [](Sheet &s) {
+    sheet.shape(carBody(), [](Sheet& s) {
         s.line({60, 345}, {760, 345});
         s.line({60, 355}, {760, 355});
         s.line({405, 180}, {405, 400});

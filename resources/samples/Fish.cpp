@@ -1,11 +1,10 @@
 #include "Pictures.h"
-#include "Sheet.h"
 #include "Shapes.h"
+#include "Sheet.h"
 
 using namespace shapes;
 
-QImage drawFish()
-{
+QImage drawFish() {
     Sheet sheet(QSize(200, 150), 1.0, 2);
 
     QPainterPath seabed;
@@ -49,7 +48,7 @@ QImage drawFish()
     body.moveTo(160, 72);
     body.cubicTo(140, 22, 70, 22, 48, 72);
     body.cubicTo(70, 122, 140, 122, 160, 72);
-    sheet.shape(body, [](Sheet &s) {
+    sheet.shape(body, [](Sheet& s) {
         QPainterPath gill;
         gill.moveTo(124, 30);
         gill.quadTo(110, 72, 124, 114);

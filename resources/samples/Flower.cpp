@@ -1,6 +1,6 @@
 #include "Pictures.h"
-#include "Sheet.h"
 #include "Shapes.h"
+#include "Sheet.h"
 
 #include <QLineF>
 
@@ -8,9 +8,8 @@ using namespace shapes;
 
 namespace {
 
-void drawLeaf(Sheet &sheet, QPointF base, QPointF tip)
-{
-    sheet.shape(leaf(base, tip, 66), [base, tip](Sheet &s) {
+void drawLeaf(Sheet& sheet, QPointF base, QPointF tip) {
+    sheet.shape(leaf(base, tip, 66), [base, tip](Sheet& s) {
         const QLineF vein(base, tip);
         const QPointF side = vein.normalVector().unitVector().translated(-base).p2() * 40;
         s.line(base, tip);
@@ -23,21 +22,19 @@ void drawLeaf(Sheet &sheet, QPointF base, QPointF tip)
     });
 }
 
-void drawLadybird(Sheet &sheet, QPointF centre)
-{
+void drawLadybird(Sheet& sheet, QPointF centre) {
     sheet.shape(circle(centre + QPointF(0, -14), 7));
-    sheet.shape(circle(centre, 14), [centre](Sheet &s) {
+    sheet.shape(circle(centre, 14), [centre](Sheet& s) {
         s.line(centre + QPointF(0, -20), centre + QPointF(0, 20));
         for (const QPointF spot : {QPointF(-7, -4), QPointF(7, -4), QPointF(-6, 7), QPointF(6, 7)})
             s.fill(circle(centre + spot, 3));
     });
 }
 
-void drawBee(Sheet &sheet, QPointF centre)
-{
+void drawBee(Sheet& sheet, QPointF centre) {
     sheet.shape(ellipse(centre + QPointF(-6, -22), 14, 20, -20));
     sheet.shape(ellipse(centre + QPointF(10, -22), 14, 20, 20));
-    sheet.shape(ellipse(centre, 30, 18), [centre](Sheet &s) {
+    sheet.shape(ellipse(centre, 30, 18), [centre](Sheet& s) {
         for (const qreal x : {-12.0, -4.0, 6.0, 14.0})
             s.line(centre + QPointF(x, -20), centre + QPointF(x, 20));
     });
@@ -46,13 +43,12 @@ void drawBee(Sheet &sheet, QPointF centre)
     sheet.line(centre + QPointF(31, 0), centre + QPointF(40, 0));
 }
 
-void drawBlossom(Sheet &sheet, QPointF centre)
-{
+void drawBlossom(Sheet& sheet, QPointF centre) {
     for (int petal = 0; petal < 12; ++petal) {
         const qreal degrees = petal * 30.0;
         sheet.shape(ellipse(onCircle(centre, 78, degrees), 42, 20, degrees));
     }
-    sheet.shape(circle(centre, 46), [centre](Sheet &s) {
+    sheet.shape(circle(centre, 46), [centre](Sheet& s) {
         for (qreal shift = -80; shift <= 80; shift += 20) {
             s.line(centre + QPointF(shift - 60, -60), centre + QPointF(shift + 60, 60));
             s.line(centre + QPointF(shift + 60, -60), centre + QPointF(shift - 60, 60));
@@ -60,9 +56,8 @@ void drawBlossom(Sheet &sheet, QPointF centre)
     });
 }
 
-void drawPot(Sheet &sheet)
-{
-    sheet.shape(polygon({{150, 560}, {350, 560}, {328, 702}, {172, 702}}), [](Sheet &s) {
+void drawPot(Sheet& sheet) {
+    sheet.shape(polygon({{150, 560}, {350, 560}, {328, 702}, {172, 702}}), [](Sheet& s) {
         s.line({100, 610}, {400, 610});
         s.line({100, 650}, {400, 650});
         QPainterPath zigzag;
@@ -78,8 +73,7 @@ void drawPot(Sheet &sheet)
 
 } // namespace
 
-QImage drawFlower()
-{
+QImage drawFlower() {
     Sheet sheet(QSize(500, 750), 1.0, 3);
 
     sheet.shape(roundedRect(QRectF(-10, 700, 520, 16), 0));

@@ -1,17 +1,16 @@
 #include "Pictures.h"
-#include "Sheet.h"
 #include "Shapes.h"
+#include "Sheet.h"
 
 using namespace shapes;
 
 namespace {
 
-void drawSun(Sheet &sheet, QPointF centre)
-{
+void drawSun(Sheet& sheet, QPointF centre) {
     for (int degrees = 0; degrees < 360; degrees += 30) {
         sheet.line(onCircle(centre, 52, degrees), onCircle(centre, 72, degrees));
     }
-    sheet.shape(circle(centre, 42), [centre](Sheet &s) {
+    sheet.shape(circle(centre, 42), [centre](Sheet& s) {
         s.fill(circle(centre + QPointF(-14, -10), 4));
         s.fill(circle(centre + QPointF(14, -10), 4));
         QPainterPath smile;
@@ -21,17 +20,15 @@ void drawSun(Sheet &sheet, QPointF centre)
     });
 }
 
-void drawFlower(Sheet &sheet, QPointF centre)
-{
+void drawFlower(Sheet& sheet, QPointF centre) {
     sheet.line(centre, centre + QPointF(0, 30));
     for (int degrees = 0; degrees < 360; degrees += 72)
         sheet.shape(circle(onCircle(centre, 10, degrees - 90), 8));
     sheet.shape(circle(centre, 6));
 }
 
-void drawRoof(Sheet &sheet)
-{
-    sheet.shape(polygon({{228, 296}, {385, 150}, {542, 296}}), [](Sheet &s) {
+void drawRoof(Sheet& sheet) {
+    sheet.shape(polygon({{228, 296}, {385, 150}, {542, 296}}), [](Sheet& s) {
         const qreal rows[] = {150, 190, 230, 265, 300};
         for (int row = 1; row < 4; ++row) {
             s.line({200, rows[row]}, {570, rows[row]});
@@ -40,15 +37,14 @@ void drawRoof(Sheet &sheet)
                 s.line({x, rows[row]}, {x, rows[row + 1]});
         }
     });
-    sheet.shape(circle({385, 213}, 20), [](Sheet &s) {
+    sheet.shape(circle({385, 213}, 20), [](Sheet& s) {
         s.line({360, 213}, {410, 213});
         s.line({385, 190}, {385, 236});
     });
 }
 
-void drawWindow(Sheet &sheet, const QRectF &frame)
-{
-    sheet.shape(roundedRect(frame, 2), [frame](Sheet &s) {
+void drawWindow(Sheet& sheet, const QRectF& frame) {
+    sheet.shape(roundedRect(frame, 2), [frame](Sheet& s) {
         const QRectF glass = frame.adjusted(4, 4, -4, -4);
         s.curve(roundedRect(glass, 1));
         s.line({glass.center().x(), glass.top()}, {glass.center().x(), glass.bottom()});
@@ -57,17 +53,15 @@ void drawWindow(Sheet &sheet, const QRectF &frame)
     sheet.shape(roundedRect(QRectF(frame.left() - 8, frame.bottom(), frame.width() + 16, 10), 2));
 }
 
-void drawFence(Sheet &sheet)
-{
+void drawFence(Sheet& sheet) {
     sheet.shape(roundedRect(QRectF(536, 426, 280, 4), 0));
     sheet.shape(roundedRect(QRectF(536, 484, 280, 4), 0));
     for (qreal x = 546; x < 810; x += 26)
         sheet.shape(polygon({{x, 505}, {x, 415}, {x + 8, 401}, {x + 16, 415}, {x + 16, 505}}));
 }
 
-void drawTree(Sheet &sheet)
-{
-    sheet.shape(polygon({{118, 485}, {130, 330}, {160, 330}, {172, 485}}), [](Sheet &s) {
+void drawTree(Sheet& sheet) {
+    sheet.shape(polygon({{118, 485}, {130, 330}, {160, 330}, {172, 485}}), [](Sheet& s) {
         s.curve(ellipse({150, 420}, 6, 12));
     });
     sheet.shape(unite({circle({145, 282}, 60), circle({100, 312}, 42), circle({190, 312}, 42),
@@ -79,8 +73,7 @@ void drawTree(Sheet &sheet)
 
 } // namespace
 
-QImage drawHouse()
-{
+QImage drawHouse() {
     Sheet sheet(QSize(2400, 1800), 3.0, 3);
 
     drawSun(sheet, {85, 85});
@@ -116,7 +109,7 @@ QImage drawHouse()
     door.arcTo(QRectF(290, 370, 60, 60), 180, -180);
     door.lineTo(350, 500);
     door.closeSubpath();
-    sheet.shape(door, [](Sheet &s) {
+    sheet.shape(door, [](Sheet& s) {
         s.curve(roundedRect(QRectF(300, 410, 40, 35), 3));
         s.curve(roundedRect(QRectF(300, 455, 40, 35), 3));
     });

@@ -8,8 +8,7 @@ namespace {
 // walled in; no child could click them, so they become part of the outline.
 constexpr qsizetype largestSpeck = 12;
 
-void fillSpecks(QImage &image)
-{
+void fillSpecks(QImage& image) {
     const int width = image.width();
     const int height = image.height();
     const QRgb white = qRgb(255, 255, 255);
@@ -27,7 +26,8 @@ void fillSpecks(QImage &image)
                 const QPoint p = pending.back();
                 pending.pop_back();
                 area.push_back(p);
-                for (const QPoint n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                for (const QPoint n :
+                     {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
                     if (n.x() < 0 || n.y() < 0 || n.x() >= width || n.y() >= height)
                         continue;
                     const qsizetype index = qsizetype(n.y()) * width + n.x();
@@ -48,8 +48,7 @@ void fillSpecks(QImage &image)
 } // namespace
 
 Sheet::Sheet(QSize pixels, qreal pixelsPerUnit, int outlineWidth)
-    : m_image(pixels, QImage::Format_RGB32)
-{
+    : m_image(pixels, QImage::Format_RGB32) {
     m_image.fill(Qt::white);
     m_painter.begin(&m_image);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -60,8 +59,7 @@ Sheet::Sheet(QSize pixels, qreal pixelsPerUnit, int outlineWidth)
     m_painter.setBrush(Qt::NoBrush);
 }
 
-void Sheet::shape(const QPainterPath &outline, const std::function<void(Sheet &)> &decoration)
-{
+void Sheet::shape(const QPainterPath& outline, const std::function<void(Sheet&)>& decoration) {
     m_painter.fillPath(outline, Qt::white);
     if (decoration) {
         m_painter.save();
@@ -72,23 +70,19 @@ void Sheet::shape(const QPainterPath &outline, const std::function<void(Sheet &)
     m_painter.drawPath(outline);
 }
 
-void Sheet::line(QPointF from, QPointF to)
-{
+void Sheet::line(QPointF from, QPointF to) {
     m_painter.drawLine(from, to);
 }
 
-void Sheet::curve(const QPainterPath &path)
-{
+void Sheet::curve(const QPainterPath& path) {
     m_painter.drawPath(path);
 }
 
-void Sheet::fill(const QPainterPath &area, Qt::GlobalColor colour)
-{
+void Sheet::fill(const QPainterPath& area, Qt::GlobalColor colour) {
     m_painter.fillPath(area, colour);
 }
 
-QImage Sheet::finish()
-{
+QImage Sheet::finish() {
     m_painter.end();
     fillSpecks(m_image);
     return m_image;

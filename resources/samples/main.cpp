@@ -8,9 +8,8 @@
 
 namespace {
 
-struct Sample
-{
-    const char *fileName;
+struct Sample {
+    const char* fileName;
     QImage (*draw)();
     BmpEncoding encoding;
 };
@@ -26,8 +25,7 @@ constexpr Sample samples[] = {
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
@@ -37,7 +35,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    for (const Sample &sample : samples) {
+    for (const Sample& sample : samples) {
         const QString path = folder.filePath(QString::fromLatin1(sample.fileName));
         if (!saveBmp(sample.draw(), path, sample.encoding)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

@@ -1,5 +1,6 @@
 #include "FillCases.h"
 #include "FloodFill.h"
+#include "ReferenceFill.h"
 #include "TestImages.h"
 
 #include <QTest>
@@ -8,27 +9,6 @@
 #include <vector>
 
 namespace {
-
-// The plainest correct fill, one pixel at a time, against which the fast one is held.
-QRect ReferenceFill(QImage& image, QPoint click, TColor colour) {
-    const TColor old = PixelAt(image, click.x(), click.y());
-    colour &= 0xFFFFFF;
-    if (old == colour)
-        return {};
-    QRect changed;
-    std::vector<QPoint> stack{click};
-    while (!stack.empty()) {
-        const QPoint p = stack.back();
-        stack.pop_back();
-        if (!image.rect().contains(p) || PixelAt(image, p.x(), p.y()) != old)
-            continue;
-        SetPixel(image, p.x(), p.y(), colour);
-        changed |= QRect(p, QSize(1, 1));
-        stack.insert(stack.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1),
-                                   p - QPoint(0, 1)});
-    }
-    return changed;
-}
 
 void CompareFills(const QImage& original, QPoint click, TColor colour) {
     QImage expected = original;
@@ -60,6 +40,10 @@ private slots:
                 QTest::addRow("%s %dx%d", qPrintable(FillCaseName(kind)), size.width(),
                               size.height())
                     << kind << size;
+        // One-pixel corridors across a whole 4K area: a recursive fill, or one that queues
+        // pixel by pixel, would run out of stack or memory long before the end.
+        for (const FillCase kind : {FillCase::Spiral, FillCase::Serpentine})
+            QTest::addRow("%s 3840x2160", qPrintable(FillCaseName(kind))) << kind << QSize(3840, 2160);
     }
     void generatedCases() {
         QFETCH(FillCase, kind);

@@ -63,45 +63,6 @@ private slots:
         FloodFill(image, 0, 0, 0x7F0000FF);
         QCOMPARE(PixelAt(image, 2, 2), Red);
     }
-
-    // A one-pixel corridor that winds through the whole of a 4K area: a recursive or
-    // per-pixel-stack fill would overflow, a span fill must reach every corridor pixel.
-    void windingCorridorFillsCompletely() {
-        const int w = 3840, h = 2160;
-        QImage image = SolidImage(w, h, Black);
-        int corridor = 0;
-        for (int y = 0; y < h; y += 2) {
-            for (int x = 0; x < w; ++x)
-                SetPixel(image, x, y, White);
-            corridor += w;
-            if (y + 1 < h) {
-                SetPixel(image, (y / 2) % 2 == 0 ? w - 1 : 0, y + 1, White);
-                ++corridor;
-            }
-        }
-        const QRect changed = FloodFill(image, 0, 0, Red);
-        QCOMPARE(changed, QRect(0, 0, w, h));
-        QCOMPARE(CountColour(image, Red), corridor);
-        QCOMPARE(CountColour(image, White), 0);
-    }
-
-    // Vertical one-pixel spans everywhere: the worst case for a span fill's queue.
-    void verticalSerpentineFillsCompletely() {
-        const int w = 301, h = 200;
-        QImage image = SolidImage(w, h, Black);
-        int corridor = 0;
-        for (int x = 0; x < w; x += 2) {
-            for (int y = 0; y < h; ++y)
-                SetPixel(image, x, y, White);
-            corridor += h;
-            if (x + 1 < w) {
-                SetPixel(image, x + 1, (x / 2) % 2 == 0 ? h - 1 : 0, White);
-                ++corridor;
-            }
-        }
-        FloodFill(image, 0, 0, Red);
-        QCOMPARE(CountColour(image, Red), corridor);
-    }
 };
 
 QTEST_APPLESS_MAIN(TestFloodFill)

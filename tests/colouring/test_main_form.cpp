@@ -1,3 +1,4 @@
+#include "ErrorBoxCatcher.h"
 #include "MainForm.h"
 #include "PinsolaError.h"
 #include "TestImages.h"
@@ -17,26 +18,6 @@
 namespace {
 
 constexpr TColor Red = 0x0000FF;
-
-// Answers every error box with OK, as a user would, and remembers what it said.
-class ErrorBoxes : public QObject {
-public:
-    ErrorBoxes() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                    texts << box->text();
-                    QCOMPARE(box->icon(), QMessageBox::Critical);
-                    box->accept();
-                }
-        });
-        timer_.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
 
 } // namespace
 
@@ -260,7 +241,7 @@ private slots:
         const QImage coloured = form->Area().Canvas().Image();
         // A folder where the work copy should go: it cannot be replaced by a file.
         QVERIFY(QDir(folder_->Work()).mkdir("a.bmp"));
-        ErrorBoxes boxes;
+        ErrorBoxCatcher boxes;
         qobject_cast<QToolButton*>(Child(*form, "SpeedButton2"))->click();
         QTRY_COMPARE(boxes.texts, QStringList{"Cannot create file " + folder_->Work() + "a.bmp"});
         QCOMPARE(form->CurrentFile(), folder_->Templates() + "a.bmp");
@@ -297,7 +278,7 @@ private slots:
         auto form = Start();
         QVERIFY(form);
         QVERIFY(QDir(folder_->Work()).mkdir("a.bmp"));
-        ErrorBoxes boxes;
+        ErrorBoxCatcher boxes;
         QVERIFY(!form->close());
         QVERIFY(form->isVisible());
         QTRY_COMPARE(boxes.texts, QStringList{"Cannot create file " + folder_->Work() + "a.bmp"});
@@ -332,7 +313,7 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->CurrentFile(), QString());
         QCOMPARE(form->Area().PictureRect(), TRect{});
-        ErrorBoxes boxes;
+        ErrorBoxCatcher boxes;
         qobject_cast<QToolButton*>(Child(*form, "SpeedButton2"))->click();
         qobject_cast<QToolButton*>(Child(*form, "SpeedButton1"))->click();
         QCOMPARE(form->CurrentFile(), QString());

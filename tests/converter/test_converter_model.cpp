@@ -40,10 +40,10 @@ void Enter(ConverterModel& model, Field field, const QString& text) {
         model.HEXclick();
         break;
     case Field::Edit2:
-        model.SpeedButton2Click();
+        model.BGRHexInput();
         break;
     case Field::Edit3:
-        model.SpeedButton3Click();
+        model.IndexInput();
         break;
     default:
         break;

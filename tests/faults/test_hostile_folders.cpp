@@ -72,7 +72,7 @@ private slots:
         // Forward through every entry and round to the first again, then back the same way.
         auto* next = form->findChild<QToolButton*>("SpeedButton2");
         auto* previous = form->findChild<QToolButton*>("SpeedButton1");
-        ErrorBoxes boxes;
+        ErrorBoxCatcher boxes;
         QList<QImage> shown(n);
         QImage last = form->Area().Canvas().Image();
         for (int step = 0; step <= n; ++step) {

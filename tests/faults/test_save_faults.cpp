@@ -133,7 +133,7 @@ private slots:
 
         {
             const InjectedFault injected(fault, folder_->Path());
-            ErrorBoxes boxes;
+            ErrorBoxCatcher boxes;
             if (action == Action::Arrow)
                 Press(*form, "SpeedButton2");
             else
@@ -153,7 +153,7 @@ private slots:
                  (QStringList{"a.bmp", "a.bmp.~rt", "b.bmp", "b.bmp.~rt"}));
 
         // The fault is gone: the same action now goes through.
-        ErrorBoxes boxes;
+        ErrorBoxCatcher boxes;
         if (action == Action::Arrow) {
             Press(*form, "SpeedButton2");
             QCOMPARE(form->CurrentFile(), folder_->Templates() + "b.bmp");

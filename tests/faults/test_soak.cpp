@@ -65,7 +65,7 @@ private slots:
             return QPoint(random.bounded(widget->width()), random.bounded(widget->height()));
         };
 
-        ErrorBoxes boxes;
+        ErrorBoxCatcher boxes;
         QRandomGenerator random(4711);
         qint64 heapAfterWarmUp = 0;
         for (int action = 0; action < Actions; ++action) {

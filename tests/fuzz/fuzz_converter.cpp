@@ -111,10 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             model.HEXclick();
             break;
         case 4:
-            model.SpeedButton2Click();
+            model.BGRHexInput();
             break;
         case 5:
-            model.SpeedButton3Click();
+            model.IndexInput();
             break;
         case 6:
             model.RGBclick();

@@ -12,6 +12,7 @@
 #include "DrawingArea.h"
 #include "FrameFile.h"
 #include "FuzzSupport.h"
+#include "ReferenceFill.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -42,28 +43,12 @@ TColor PixelOf(const QImage& image, int x, int y) {
     return p[0] | (p[1] << 8) | (p[2] << 16);
 }
 
-// The fill as its definition says: every pixel of the clicked colour reachable through edges.
+// The fill as its definition says, where the drawing area lets a click fill.
 QImage ReferenceClick(const DrawingArea& area, int x, int y) {
     QImage image = area.Canvas().Image().copy();
-    if (!area.PictureRect().Contains(x, y) || !image.rect().contains(x, y))
-        return image;
-    const TColor old = PixelOf(image, x, y);
-    const TColor fill = area.Canvas().BrushColor() & 0xFFFFFF;
-    if (!IsFillable(old) || old == fill)
-        return image;
-    std::vector<QPoint> pending{{x, y}};
-    while (!pending.empty()) {
-        const QPoint p = pending.back();
-        pending.pop_back();
-        if (!image.rect().contains(p) || PixelOf(image, p.x(), p.y()) != old)
-            continue;
-        uchar* pixel = image.scanLine(p.y()) + qsizetype(p.x()) * 3;
-        pixel[0] = RedOf(fill);
-        pixel[1] = GreenOf(fill);
-        pixel[2] = BlueOf(fill);
-        pending.insert(pending.end(),
-                       {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
-    }
+    if (area.PictureRect().Contains(x, y) && image.rect().contains(x, y) &&
+        IsFillable(PixelOf(image, x, y)))
+        ReferenceFill(image, {x, y}, area.Canvas().BrushColor());
     return image;
 }
 

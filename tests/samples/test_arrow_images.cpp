@@ -4,21 +4,18 @@
 
 // The arrow buttons' pictures: compiled in, 64 x 32 in at most 16 colours, a
 // red arrow on a transparent background, pointing the way its name says.
-class TestArrowImages : public QObject
-{
+class TestArrowImages : public QObject {
     Q_OBJECT
 
 private slots:
-    void arrow_data()
-    {
+    void arrow_data() {
         QTest::addColumn<QString>("resource");
         QTest::addColumn<bool>("pointsLeft");
         QTest::newRow("left") << QStringLiteral(":/pinsola/arrow_left.png") << true;
         QTest::newRow("right") << QStringLiteral(":/pinsola/arrow_right.png") << false;
     }
 
-    void arrow()
-    {
+    void arrow() {
         QFETCH(QString, resource);
         QFETCH(bool, pointsLeft);
         const QImage image = QImage(resource).convertToFormat(QImage::Format_ARGB32);

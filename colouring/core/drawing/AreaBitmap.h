@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FloodFill.h"
+#include "TColor.h"
+#include "TRect.h"
+
+#include <QImage>
+
+// The drawing area's 24-bit bitmap with the few canvas operations the program draws with.
+// Its brush colour is the current colour of the colouring program.
+class AreaBitmap {
+public:
+    AreaBitmap();
+
+    const QImage& Image() const { return image_; }
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+
+    TColor BrushColor() const { return brush_; }
+    void SetBrushColor(TColor colour) { brush_ = colour; }
+
+    // Keeps the overlapping content; new pixels take the background colour.
+    void SetSize(int width, int height);
+    // Replaces the whole bitmap, e.g. with a work copy read back from disk.
+    void Assign(const QImage& image);
+
+    TColor PixelColor(int x, int y) const;
+    void FillRect(const TRect& rect, TColor colour);
+    // Maps the whole source onto rect, each target pixel copying one source pixel.
+    void StretchDraw(const TRect& rect, const QImage& source);
+    // Copies the source 1:1 with its top left corner at left, top.
+    void Draw(int left, int top, const QImage& source);
+    // The one-pixel outline on the outermost columns and rows of rect.
+    void FrameRect(const TRect& rect, TColor colour);
+    // Fills with the brush; returns the changed rectangle.
+    QRect FloodFill(int x, int y);
+
+private:
+    QImage image_;
+    TColor brush_ = BackgroundColor;
+    FloodFiller filler_;
+};

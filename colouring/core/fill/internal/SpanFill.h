@@ -1,0 +1,178 @@
+#pragma once
+
+#include "PixelRows.h"
+
+#include <QRect>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+// A painted run [left, right] of row y whose neighbours are still to be looked at: all of row
+// y + dy beside it, and of row y - dy only what lies outside the parent run it was found from.
+struct Run {
+    int y;
+    int left;
+    int right;
+    int dy;
+    int parentLeft;
+    int parentRight;
+};
+
+// The runs waiting to be looked at, on memory that is kept for the next fill.
+class RunStack {
+public:
+    explicit RunStack(std::vector<Run>& storage)
+        : storage_(storage), base_(storage.data()), top_(base_),
+          limit_(base_ + storage.size()) {}
+
+    bool Empty() const { return top_ == base_; }
+    Run Pop() { return *--top_; }
+    template <class Visit> void ForEach(Visit visit) const {
+        for (const Run* run = base_; run != top_; ++run)
+            visit(*run);
+    }
+    void Push(const Run& run) {
+        if (top_ == limit_) {
+            const std::size_t used = std::size_t(top_ - base_);
+            base_ = Grow(storage_);
+            top_ = base_ + used;
+            limit_ = base_ + storage_.size();
+        }
+        *top_++ = run;
+    }
+
+private:
+    // Out of line and without this, so that the stack's pointers can stay in registers.
+    [[gnu::noinline]] static Run* Grow(std::vector<Run>& storage) {
+        storage.resize(std::max<std::size_t>(1024, 2 * storage.size()));
+        return storage.data();
+    }
+
+    std::vector<Run>& storage_;
+    Run* base_;
+    Run* top_;
+    Run* limit_;
+};
+
+// A span fill that paints each run the moment it is found and keeps only painted runs waiting:
+// a run's neighbours are scanned while they are likely still in the cache, and only runs that
+// really lead on are queued, never a range that may turn out empty. The hot members are forced
+// inline so that the fill's state stays in registers.
+class SpanFill {
+public:
+    SpanFill(const PixelRows& pixels, std::vector<Run>& storage)
+        : pixels_(pixels), stack_(storage) {}
+
+    // Paints the run at (x, y), a pixel of the old colour.
+    void Start(int x, int y) {
+        uchar* row = pixels_.Row(y);
+        const int left = pixels_.RunStart(row, x);
+        const int right = pixels_.PaintRun(row, left) - 1;
+        // No parent: the row above is scanned in full as the overhang of the row below.
+        Found({y, left, right, 1, right + 2, right + 1});
+    }
+
+    // Looks around waiting runs until none is left, or until it has looked around budget runs.
+    // True when the fill is complete.
+    bool Continue(std::size_t budget) {
+        for (; budget != 0; --budget) {
+            if (!hasLatest_ && stack_.Empty())
+                return true;
+            const Run run = hasLatest_ ? latest_ : stack_.Pop();
+            hasLatest_ = false;
+            LookAround(run);
+        }
+        return !hasLatest_ && stack_.Empty();
+    }
+
+    // The painted runs whose neighbours are still to be looked at.
+    template <class Visit> void ForEachWaiting(Visit visit) const {
+        if (hasLatest_)
+            visit(latest_);
+        stack_.ForEach(visit);
+    }
+
+    // Empty when nothing was painted.
+    QRect Changed() const {
+        return maxY_ < 0 ? QRect() : QRect(QPoint(minX_, minY_), QPoint(maxX_, maxY_));
+    }
+
+private:
+    bool HasRow(int y) const { return unsigned(y) < unsigned(pixels_.Height()); }
+
+    // The parent run's own neighbours are never old: runs are maximal, and a pixel that is not
+    // old never becomes old. So the overhangs start one pixel clear of the parent.
+    [[gnu::always_inline]] void LookAround(const Run& run) {
+        const int next = run.y + run.dy;
+        if (HasRow(next))
+            PaintRunsIn(next, run.left, run.right, run);
+        const int back = run.y - run.dy;
+        if (!HasRow(back))
+            return;
+        if (run.left <= run.parentLeft - 2)
+            PaintRunsIn(back, run.left, std::min(run.right, run.parentLeft - 2), run);
+        if (run.right >= run.parentRight + 2)
+            PaintRunsIn(back, std::max(run.left, run.parentRight + 2), run.right, run);
+    }
+
+    // Paints every old run of row y that touches [from, to], found from parent.
+    [[gnu::always_inline]] void PaintRunsIn(int y, int from, int to, const Run& parent) {
+        uchar* row = pixels_.Row(y);
+        int left = pixels_.IsOld(row, from) ? pixels_.RunStart(row, from)
+                                            : pixels_.NextOld(row, from + 1, to + 1);
+        while (left <= to) {
+            const int right = pixels_.PaintRun(row, left) - 1;
+            if (left == right)
+                FollowColumn(left, y, y - parent.y);
+            else
+                Found({y, left, right, y - parent.y, parent.left, parent.right});
+            left = pixels_.NextOld(row, right + 2, to + 1);
+        }
+    }
+
+    // A run of one pixel found beside its parent has only the pixel beyond it left to look at,
+    // and so has every one-pixel run that follows: a one-pixel corridor is followed in place.
+    [[gnu::always_inline]] void FollowColumn(int x, int y, int dy) {
+        minX_ = std::min(minX_, x);
+        maxX_ = std::max(maxX_, x);
+        for (;;) {
+            minY_ = std::min(minY_, y);
+            maxY_ = std::max(maxY_, y);
+            const int next = y + dy;
+            if (!HasRow(next))
+                return;
+            uchar* row = pixels_.Row(next);
+            if (!pixels_.IsOld(row, x))
+                return;
+            const int left = pixels_.RunStart(row, x);
+            const int right = pixels_.PaintRun(row, left) - 1;
+            y = next;
+            if (left != right) {
+                Found({y, left, right, dy, x, x});
+                return;
+            }
+        }
+    }
+
+    [[gnu::always_inline]] void Found(const Run& run) {
+        minX_ = std::min(minX_, run.left);
+        maxX_ = std::max(maxX_, run.right);
+        minY_ = std::min(minY_, run.y);
+        maxY_ = std::max(maxY_, run.y);
+        if (hasLatest_)
+            stack_.Push(latest_);
+        latest_ = run;
+        hasLatest_ = true;
+    }
+
+    const PixelRows& pixels_;
+    RunStack stack_;
+    // The run found last, looked at next without a trip through the stack.
+    Run latest_{};
+    bool hasLatest_ = false;
+    int minX_ = pixels_.Width();
+    int maxX_ = -1;
+    int minY_ = pixels_.Height();
+    int maxY_ = -1;
+};

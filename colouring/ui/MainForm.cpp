@@ -1,0 +1,192 @@
+#include "MainForm.h"
+
+#include "CaptionPanel.h"
+#include "DefaultPalette.h"
+#include "ErrorBox.h"
+#include "ImageView.h"
+#include "MainLayout.h"
+#include "PalettePanel.h"
+#include "ProgramPaths.h"
+#include "ToQColor.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+const QString Credit = QStringLiteral("Pinsola, https://pinsola.example/, Verze:1.1 ...   ");
+
+QFont FormFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QToolButton* ArrowButton(const QString& name, const QString& image, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(image));
+    button->setIconSize(QSize(64, 32));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+TMainForm::TMainForm(const StartupParams& params)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    BuildControls();
+
+    Settings_.Palette = DefaultPalette();
+
+    setGeometry(0, 0, params.Screen.width(), params.Screen.height());
+
+    const ProgramPaths paths = ResolveProgramPaths(params.ProgramDir, params.Environment);
+    CreateWorkFolder(paths);
+
+    ReadSettings(paths.SettingsFile.toStdString(), Settings_);
+
+    Book_.OpenWorkFolder(paths.WorkDir, Settings_.ClearWorkOnOpen);
+
+    if (params.Arguments.size() == 1) {
+        Panel3_->hide();
+        Book_.OpenSingle(params.Arguments.front());
+    } else {
+        TemplateDir_ = paths.TemplateDir;
+        Book_.OpenTemplates(TemplateDir_, paths.UserTemplateDir);
+    }
+    ApplyLayout();
+
+    SetCurrentColor(Settings_.Palette.front());
+}
+
+void TMainForm::BuildControls() {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Pinsola"));
+    setFont(FormFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(BackgroundColor));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Panel1_ = new QWidget(this);
+    Panel1_->setObjectName(QStringLiteral("Panel1"));
+    PaintBox1_ = new PalettePanel(
+        Settings_, [this] { return CurrentColor(); }, Panel1_);
+    PaintBox1_->setObjectName(QStringLiteral("PaintBox1"));
+    connect(PaintBox1_, &PalettePanel::EntryClicked, this,
+            [this](int entry) { RunHandler(this, [&] { PaintBox1MouseDown(entry); }); });
+
+    Panel2_ = new CaptionPanel(QStringLiteral("`"), this);
+    Panel2_->setObjectName(QStringLiteral("Panel2"));
+    Image1_ = new ImageView(Book_.Area().Canvas(), Panel2_);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    connect(Image1_, &ImageView::MouseDown, this,
+            [this](int x, int y) { RunHandler(this, [&] { Image1MouseDown(x, y); }); });
+
+    Panel3_ = new QWidget(Panel2_);
+    Panel3_->setObjectName(QStringLiteral("Panel3"));
+    SpeedButton1_ = ArrowButton(QStringLiteral("SpeedButton1"),
+                                QStringLiteral(":/pinsola/arrow_left.png"), Panel3_);
+    SpeedButton2_ = ArrowButton(QStringLiteral("SpeedButton2"),
+                                QStringLiteral(":/pinsola/arrow_right.png"), Panel3_);
+    connect(SpeedButton1_, &QToolButton::clicked, this,
+            [this] { RunHandler(this, [&] { SpeedButton1Click(); }); });
+    connect(SpeedButton2_, &QToolButton::clicked, this,
+            [this] { RunHandler(this, [&] { SpeedButton2Click(); }); });
+    Label1_ = new QLabel(Credit, Panel3_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setAlignment(Qt::AlignCenter);
+}
+
+void TMainForm::ApplyLayout() {
+    const MainLayout layout = ComputeMainLayout(width(), height(), !Panel3_->isHidden());
+    Panel1_->setGeometry(layout.Panel1);
+    PaintBox1_->setGeometry(0, 0, layout.Panel1.width(), layout.Panel1.height());
+    Panel2_->setGeometry(layout.Panel2);
+    Image1_->setGeometry(layout.Image1);
+    Panel3_->setGeometry(layout.Panel3);
+    SpeedButton1_->setGeometry(layout.SpeedButton1);
+    SpeedButton2_->setGeometry(layout.SpeedButton2);
+    Label1_->setGeometry(layout.Label1);
+}
+
+void TMainForm::resizeEvent(QResizeEvent*) {
+    ApplyLayout();
+}
+
+void TMainForm::showEvent(QShowEvent*) {
+    if (shown_)
+        return;
+    shown_ = true;
+    RunHandler(this, [this] { FormShow(); });
+    // Esc must work before any click, also without a window manager to hand out the focus.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TMainForm::FormShow() {
+    ShowPicture();
+    SetCurrentColor(Settings_.Palette.front());
+    Label1_->setText(Label1_->text() +
+                     QStringLiteral("%1x%2 pixelů").arg(Image1_->width()).arg(Image1_->height()));
+}
+
+void TMainForm::ShowPicture() {
+    if (Book_.ShowCurrent(Image1_->width(), Image1_->height()))
+        Image1_->update();
+}
+
+void TMainForm::SetCurrentColor(TColor colour) {
+    Book_.Area().Canvas().SetBrushColor(colour);
+    PaintBox1_->DrawCurrentColor();
+}
+
+void TMainForm::Image1MouseDown(int x, int y) {
+    const QRect changed = Book_.Area().Click(x, y);
+    if (!changed.isEmpty())
+        Image1_->update(changed);
+}
+
+void TMainForm::PaintBox1MouseDown(int entry) {
+    SetCurrentColor(Settings_.Palette[entry]);
+}
+
+void TMainForm::SaveWork() {
+    Book_.SaveWork();
+}
+
+void TMainForm::SpeedButton1Click() {
+    MoveTo(PictureBook::Direction::Previous);
+}
+
+void TMainForm::SpeedButton2Click() {
+    MoveTo(PictureBook::Direction::Next);
+}
+
+void TMainForm::MoveTo(PictureBook::Direction direction) {
+    if (Book_.Move(direction, Image1_->width(), Image1_->height()))
+        Image1_->update();
+    PaintBox1_->DrawCurrentColor();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && Settings_.ExitOnEsc)
+        close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!RunHandler(this, [this] { FormClose(); }))
+        event->ignore();
+}
+
+void TMainForm::FormClose() {
+    Book_.Close(Settings_.ClearWorkOnClose);
+}

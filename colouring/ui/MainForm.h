@@ -1,0 +1,79 @@
+#pragma once
+
+#include "PictureBook.h"
+#include "Settings.h"
+#include "TColor.h"
+
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class CaptionPanel;
+class ImageView;
+class PalettePanel;
+class QLabel;
+class QToolButton;
+
+// What start-up needs from the process: where the program lives, its arguments, the screen and
+// the environment that places an installed program's folders.
+struct StartupParams {
+    QString ProgramDir; // ends in "/"
+    QStringList Arguments;
+    QSize Screen;
+    QProcessEnvironment Environment{};
+};
+
+// The colouring book's full-screen window. Its constructor is the start-up sequence and throws
+// PinsolaError when the work folder, or in template mode the templates folder, is missing.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(const StartupParams& params);
+
+    const QString& TemplateDir() const { return TemplateDir_; }
+    const QString& CurrentFile() const { return Book_.CurrentFile(); }
+    const QString& WorkDir() const { return Book_.WorkDir(); }
+    const SettingsState& Settings() const { return Settings_; }
+    const DrawingArea& Area() const { return Book_.Area(); }
+    const FileListing& Listing() const { return Book_.Listing(); }
+    TColor CurrentColor() const { return Book_.Area().Canvas().BrushColor(); }
+    bool IsTemplateMode() const { return !TemplateDir_.isEmpty(); }
+
+    void ShowPicture();
+    void SaveWork();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void ApplyLayout();
+    void FormShow();
+    void FormClose();
+    void Image1MouseDown(int x, int y);
+    void PaintBox1MouseDown(int entry);
+    // Saves the work and shows the neighbouring picture, keeping the colour.
+    void MoveTo(PictureBook::Direction direction);
+    void SetCurrentColor(TColor colour);
+
+    QWidget* Panel1_ = nullptr;
+    PalettePanel* PaintBox1_ = nullptr;
+    CaptionPanel* Panel2_ = nullptr;
+    ImageView* Image1_ = nullptr;
+    QWidget* Panel3_ = nullptr;
+    QToolButton* SpeedButton1_ = nullptr;
+    QToolButton* SpeedButton2_ = nullptr;
+    QLabel* Label1_ = nullptr;
+
+    QString TemplateDir_;
+    PictureBook Book_;
+    SettingsState Settings_;
+    bool shown_ = false;
+};

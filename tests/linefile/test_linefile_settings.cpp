@@ -1,0 +1,261 @@
+#include "ScratchFile.h"
+#include "Settings.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// The palette the caller installs before reading the settings.
+const std::vector<TColor> BuiltInPalette = {
+    16777215, 65535,    4227327, 8421631,  255,      8454016,  65280,    42752,    32896, 16777088,
+    16744448, 16711680, 5875406, 10273244, 16744703, 12630464, 12049407, 16750487, 128,   1507329,
+};
+
+SettingsState Defaults() {
+    SettingsState state;
+    state.Palette = BuiltInPalette;
+    return state;
+}
+
+SettingsState DefaultsWith(const std::function<void(SettingsState&)>& change) {
+    SettingsState state = Defaults();
+    change(state);
+    return state;
+}
+
+} // namespace
+
+char* toString(const SettingsState& s) {
+    QByteArray text = QByteArray("Esc ") + char('0' + s.ExitOnEsc) + " rows " +
+                      char('0' + s.StretchPalette) + " disc " + char('0' + s.StretchCurrentColor) +
+                      " clear-close " + char('0' + s.ClearWorkOnClose) + " clear-open " +
+                      char('0' + s.ClearWorkOnOpen) + " frame " +
+                      QByteArray::number(s.SwatchFrameWidth) + " colours " +
+                      QByteArray::number(s.ColorCount()) + " [";
+    for (std::size_t i = 0; i < s.Palette.size() && i < 8; ++i)
+        text += QByteArray::number(s.Palette[i]) + ' ';
+    text += s.Palette.size() > 8 ? "...]" : "]";
+    return qstrdup(text.constData());
+}
+
+class LineFileSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExample();
+    void edgeCases_data();
+    void edgeCases();
+    void unopenableFileLeavesDefaults_data();
+    void unopenableFileLeavesDefaults();
+    void shippedFileHoldsEveryDefault();
+
+private:
+    SettingsState ReadFrom(const QByteArray& content);
+
+    QTemporaryDir dir;
+};
+
+SettingsState LineFileSettingsTest::ReadFrom(const QByteArray& content) {
+    const QByteArray path = WriteScratchFile(dir, "nastaveni.ini", content);
+    SettingsState state = Defaults();
+    ReadSettings(path.toStdString(), state);
+    return state;
+}
+
+void LineFileSettingsTest::workedExample() {
+    const QByteArray content = "; four colours, thick outlines\n"
+                               "pocet_barev=4\n"
+                               "barva=255\n"
+                               "barva=65280\n"
+                               "barva=16711680\n"
+                               "barva=0\n"
+                               "barva=128\n"
+                               "roztahni_paletu=0\n"
+                               "tloustka_ramecku=-2\n"
+                               "konec_na_esc=0\n"
+                               "otevripromaz_temp=0\n"
+                               "\n";
+    SettingsState expected;
+    expected.Palette = {255, 65280, 16711680, 0};
+    expected.StretchPalette = false;
+    expected.SwatchFrameWidth = 2;
+    expected.ExitOnEsc = false;
+    expected.ClearWorkOnOpen = false;
+
+    QCOMPARE(ReadFrom(content), expected);
+}
+
+void LineFileSettingsTest::edgeCases_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<SettingsState>("expected");
+
+    const auto escOff = DefaultsWith([](SettingsState& s) { s.ExitOnEsc = false; });
+    const QByteArray width12 = "tloustka_ramecku=12";
+    const QByteArray pad1023 = QByteArray(1023 - width12.size(), 'x'); // key ends at 1023
+
+    QTest::newRow("empty file") << QByteArray() << Defaults();
+    QTest::newRow("comment lines only")
+        << QByteArray(";konec_na_esc=0\n;pocet_barev=2\n;barva=0\n") << Defaults();
+    QTest::newRow("blank before ';'") << QByteArray(" ;konec_na_esc=0\n") << escOff;
+    QTest::newRow("tab before ';'") << QByteArray("\t;konec_na_esc=0\n") << escOff;
+    QTest::newRow("text before key") << QByteArray("Esc: konec_na_esc=0") << escOff;
+    QTest::newRow("blank before '=', capitals")
+        << QByteArray("konec_na_esc =0\nKonec_na_esc=0\nKONEC_NA_ESC=0\n") << Defaults();
+    QTest::newRow("zero byte hides rest of line")
+        << QByteArray("xx") + '\0' + "konec_na_esc=0\nroztahni_barvu=0\n"
+        << DefaultsWith([](SettingsState& s) { s.StretchCurrentColor = false; });
+
+    QTest::newRow("two keys: earlier in table wins, no slot used")
+        << QByteArray("barva=5 konec_na_esc=0\nbarva=7\n") << DefaultsWith([](SettingsState& s) {
+               s.ExitOnEsc = false;
+               s.Palette[0] = 7;
+           });
+    QTest::newRow("two keys: table order, not line order")
+        << QByteArray("otevripromaz_temp=0 roztahni_barvu=0\n")
+        << DefaultsWith([](SettingsState& s) { s.StretchCurrentColor = false; });
+    QTest::newRow("key twice on a line")
+        << QByteArray("tloustka_ramecku=3 tloustka_ramecku=9")
+        << DefaultsWith([](SettingsState& s) { s.SwatchFrameWidth = 3; });
+    QTest::newRow("last line wins")
+        << QByteArray("tloustka_ramecku=3\ntloustka_ramecku=5\n")
+        << DefaultsWith([](SettingsState& s) { s.SwatchFrameWidth = 5; });
+
+    QTest::newRow("konec_na_esc=0") << QByteArray("konec_na_esc=0") << escOff;
+    QTest::newRow("roztahni_paletu=0")
+        << QByteArray("roztahni_paletu=0")
+        << DefaultsWith([](SettingsState& s) { s.StretchPalette = false; });
+    QTest::newRow("roztahni_barvu=0")
+        << QByteArray("roztahni_barvu=0")
+        << DefaultsWith([](SettingsState& s) { s.StretchCurrentColor = false; });
+    QTest::newRow("zavripromaz_temp=0")
+        << QByteArray("zavripromaz_temp=0")
+        << DefaultsWith([](SettingsState& s) { s.ClearWorkOnClose = false; });
+    QTest::newRow("otevripromaz_temp=0")
+        << QByteArray("otevripromaz_temp=0")
+        << DefaultsWith([](SettingsState& s) { s.ClearWorkOnOpen = false; });
+    QTest::newRow("flag 2 is on") << QByteArray("konec_na_esc=0\nkonec_na_esc=2\n") << Defaults();
+    QTest::newRow("flag -1 is on") << QByteArray("konec_na_esc=0\nkonec_na_esc=-1\n") << Defaults();
+    QTest::newRow("flag without value is off") << QByteArray("konec_na_esc=\n") << escOff;
+    QTest::newRow("flag with letters is off") << QByteArray("konec_na_esc=yes\n") << escOff;
+
+    QTest::newRow("negative frame width")
+        << QByteArray("tloustka_ramecku=-3")
+        << DefaultsWith([](SettingsState& s) { s.SwatchFrameWidth = 3; });
+    QTest::newRow("frame width -2^31 saturates")
+        << QByteArray("tloustka_ramecku=-2147483648")
+        << DefaultsWith([](SettingsState& s) { s.SwatchFrameWidth = 2147483647; });
+
+    QByteArray twentyTwoColours;
+    for (int value = 1; value <= 22; ++value)
+        twentyTwoColours += "barva=" + QByteArray::number(value) + '\n';
+    QTest::newRow("colours without count fill the built-in palette")
+        << twentyTwoColours << DefaultsWith([](SettingsState& s) {
+               for (std::uint32_t i = 0; i < 20; ++i)
+                   s.Palette[i] = i + 1;
+           });
+    QTest::newRow("slot counter not restarted by a count")
+        << QByteArray("barva=1\nbarva=2\nbarva=3\npocet_barev=6\nbarva=4\nbarva=5\n")
+        << DefaultsWith([](SettingsState& s) { s.Palette = {White, White, White, 4, 5, White}; });
+    QTest::newRow("second count discards first palette")
+        << QByteArray("pocet_barev=3\nbarva=1\npocet_barev=2\n")
+        << DefaultsWith([](SettingsState& s) {
+               s.Palette = {White, White};
+           });
+    QTest::newRow("count 1") << QByteArray("pocet_barev=1")
+                             << DefaultsWith([](SettingsState& s) { s.Palette = {White}; });
+    QTest::newRow("count at the limit")
+        << QByteArray("pocet_barev=1048576")
+        << DefaultsWith([](SettingsState& s) { s.Palette.assign(MaxSettingsColorCount, White); });
+    for (const char* count : {"0", "-4", "1048577", "2147483648"}) {
+        QTest::addRow("count %s ignored", count)
+            << "pocet_barev=" + QByteArray(count) + "\nbarva=9\n"
+            << DefaultsWith([](SettingsState& s) { s.Palette[0] = 9; });
+    }
+    QTest::newRow("colours stored unchanged")
+        << QByteArray("barva=4294967295\nbarva=16777216\nbarva=-2\n")
+        << DefaultsWith([](SettingsState& s) {
+               s.Palette[0] = 0xFFFFFFFF;
+               s.Palette[1] = 0x1000000;
+               s.Palette[2] = 0xFFFFFFFE;
+           });
+    QTest::newRow("values wrap at 2^32")
+        << QByteArray("barva=4294967296\ntloustka_ramecku=4294967298\n")
+        << DefaultsWith([](SettingsState& s) {
+               s.Palette[0] = 0;
+               s.SwatchFrameWidth = 2;
+           });
+
+    QTest::newRow("CR LF") << QByteArray("konec_na_esc=0\r\nroztahni_barvu=0\r\n")
+                           << DefaultsWith([](SettingsState& s) {
+                                  s.ExitOnEsc = false;
+                                  s.StretchCurrentColor = false;
+                              });
+    QTest::newRow("CR inside a value is dropped")
+        << QByteArray("tloustka_ramecku=1\r2\n")
+        << DefaultsWith([](SettingsState& s) { s.SwatchFrameWidth = 12; });
+    QTest::newRow("last line without line end")
+        << QByteArray("roztahni_paletu=1\nkonec_na_esc=0") << escOff;
+    QTest::newRow("Ctrl-Z at line start ends the file")
+        << QByteArray("konec_na_esc=0\n\x1Aroztahni_barvu=0\n") << escOff;
+    QTest::newRow("Ctrl-Z inside a line ends the file")
+        << QByteArray("tloustka_ramecku=5\x1A") + "7\nkonec_na_esc=0\n"
+        << DefaultsWith([](SettingsState& s) { s.SwatchFrameWidth = 5; });
+
+    QTest::newRow("1023-character line read whole") << pad1023 + width12 + "\nkonec_na_esc=0\n"
+                                                    << DefaultsWith([](SettingsState& s) {
+                                                           s.SwatchFrameWidth = 12;
+                                                           s.ExitOnEsc = false;
+                                                       });
+    QTest::newRow("1023-character line and CR LF read whole")
+        << pad1023 + width12 + "\r\nkonec_na_esc=0\n"
+        << DefaultsWith([](SettingsState& s) {
+               s.SwatchFrameWidth = 12;
+               s.ExitOnEsc = false;
+           });
+    QTest::newRow("1024-character line cut, then reading ends")
+        << "x" + pad1023 + width12 + "\nkonec_na_esc=0\n"
+        << DefaultsWith([](SettingsState& s) { s.SwatchFrameWidth = 1; });
+    QTest::newRow("1023-character comment") << ";" + QByteArray(1022, 'x') + "\nkonec_na_esc=0\n"
+                                            << escOff;
+    QTest::newRow("1024-character comment ends reading")
+        << ";" + QByteArray(1023, 'x') + "\nkonec_na_esc=0\n"
+        << Defaults();
+}
+
+void LineFileSettingsTest::edgeCases() {
+    QFETCH(QByteArray, content);
+    QFETCH(SettingsState, expected);
+    QCOMPARE(ReadFrom(content), expected);
+}
+
+void LineFileSettingsTest::unopenableFileLeavesDefaults_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing file") << "missing.ini";
+    QTest::newRow("folder") << "folder.ini";
+}
+
+void LineFileSettingsTest::unopenableFileLeavesDefaults() {
+    QFETCH(QString, name);
+    QVERIFY(QDir(dir.path()).mkpath("folder.ini"));
+    SettingsState state = Defaults();
+    ReadSettings(QFile::encodeName(dir.filePath(name)).toStdString(), state);
+    QCOMPARE(state, Defaults());
+}
+
+void LineFileSettingsTest::shippedFileHoldsEveryDefault() {
+    // Every option starts away from its default, so a key missing from the file shows.
+    SettingsState state;
+    state.ExitOnEsc = state.StretchPalette = state.StretchCurrentColor = false;
+    state.ClearWorkOnClose = state.ClearWorkOnOpen = false;
+    state.SwatchFrameWidth = 7;
+    state.Palette = {1, 2, 3};
+
+    ReadSettings(SHIPPED_SETTINGS_FILE, state);
+    QCOMPARE(state, Defaults());
+}
+
+QTEST_APPLESS_MAIN(LineFileSettingsTest)
+#include "test_linefile_settings.moc"

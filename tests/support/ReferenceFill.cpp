@@ -1,0 +1,50 @@
+#include "ReferenceFill.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace {
+
+TColor ColourAt(const QImage& image, QPoint p) {
+    const uchar* pixel = image.constScanLine(p.y()) + qsizetype(p.x()) * 3;
+    return pixel[0] | (pixel[1] << 8) | (pixel[2] << 16);
+}
+
+void Paint(QImage& image, QPoint p, TColor colour) {
+    uchar* pixel = image.scanLine(p.y()) + qsizetype(p.x()) * 3;
+    pixel[0] = RedOf(colour);
+    pixel[1] = GreenOf(colour);
+    pixel[2] = BlueOf(colour);
+}
+
+} // namespace
+
+QRect ReferenceFill(QImage& image, QPoint click, TColor colour) {
+    Q_ASSERT(image.format() == QImage::Format_RGB888);
+    if (!image.rect().contains(click))
+        return {};
+    const TColor old = ColourAt(image, click);
+    colour &= 0xFFFFFF;
+    if (old == colour)
+        return {};
+    // Painted when found, so that each pixel waits at most once and a winding corridor keeps
+    // the waiting list short.
+    QRect changed;
+    std::vector<QPoint> pending;
+    const auto found = [&](QPoint p) {
+        if (!image.rect().contains(p) || ColourAt(image, p) != old)
+            return;
+        Paint(image, p, colour);
+        changed |= QRect(p, QSize(1, 1));
+        pending.push_back(p);
+    };
+    found(click);
+    while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            found(p + step);
+    }
+    return changed;
+}

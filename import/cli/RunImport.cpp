@@ -3,10 +3,9 @@
 #include "CommandLine.h"
 #include "DefaultArea.h"
 #include "ImportWindow.h"
-#include "TemplatesFolder.h"
+#include "ProgramPaths.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <exception>
@@ -55,9 +54,9 @@ int RunImport() {
         }
         ImportSettings& settings = command.settings;
         if (settings.folder.isEmpty())
-            settings.folder = TemplatesFolder(
-                QCoreApplication::applicationDirPath(),
-                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+            settings.folder = UserTemplatesFolder(
+                ResolveProgramPaths(QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                                    QProcessEnvironment::systemEnvironment()));
         if (settings.picture.area.isEmpty())
             settings.picture.area = DefaultDrawingArea();
         return command.window ? RunImportWindow(std::move(settings)) : RunInTerminal(std::move(settings));

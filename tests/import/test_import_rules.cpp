@@ -4,7 +4,7 @@
 #include "PageLayout.h"
 #include "PageSelection.h"
 #include "TemplateNames.h"
-#include "TemplatesFolder.h"
+#include "ProgramPaths.h"
 #include "VectorSize.h"
 
 #include <QDir>
@@ -55,15 +55,20 @@ private slots:
     void templatesFolderFollowsTheLayout() {
         QTemporaryDir prefix;
         QDir(prefix.path()).mkpath("bin");
-        const QString bin = prefix.filePath("bin");
-        QCOMPARE(TemplatesFolder(bin, "/home/u/.local/share"), bin + "/predlohy/");
+        const QString bin = prefix.filePath("bin") + "/";
+        QProcessEnvironment env;
+        env.insert("HOME", "/home/u");
+        QCOMPARE(UserTemplatesFolder(ResolveProgramPaths(bin, env)), bin + "predlohy/");
         QDir(prefix.path()).mkpath("share/pinsola");
-        QCOMPARE(TemplatesFolder(bin, "/home/u/.local/share"),
+        QCOMPARE(UserTemplatesFolder(ResolveProgramPaths(bin, env)),
                  QString("/home/u/.local/share/pinsola/predlohy/"));
+        env.insert("XDG_DATA_HOME", "/data");
+        QCOMPARE(UserTemplatesFolder(ResolveProgramPaths(bin, env)),
+                 QString("/data/pinsola/predlohy/"));
         // A program folder not named bin stays portable, whatever lies beside it.
-        QDir(prefix.path()).mkpath("app/../share/pinsola");
         QDir(prefix.path()).mkpath("app");
-        QCOMPARE(TemplatesFolder(prefix.filePath("app"), "/x"), prefix.filePath("app") + "/predlohy/");
+        const QString app = prefix.filePath("app") + "/";
+        QCOMPARE(UserTemplatesFolder(ResolveProgramPaths(app, env)), app + "predlohy/");
     }
 
     void drawingAreaIsPinsolasLayout() {

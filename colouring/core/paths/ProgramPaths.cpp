@@ -57,6 +57,10 @@ ProgramPaths ResolveProgramPaths(const QString& programDir, const QProcessEnviro
             Folder(base.StateHome + QStringLiteral("/pinsola/temp")), true};
 }
 
+QString UserTemplatesFolder(const ProgramPaths& paths) {
+    return paths.UserTemplateDir.isEmpty() ? paths.TemplateDir : paths.UserTemplateDir;
+}
+
 void CreateWorkFolder(const ProgramPaths& paths) {
     if (!paths.CreatesWorkDir)
         return;

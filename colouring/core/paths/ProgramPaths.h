@@ -24,6 +24,10 @@ struct ProgramPaths {
 // the layouts apart and to find the settings file; changes nothing.
 ProgramPaths ResolveProgramPaths(const QString& programDir, const QProcessEnvironment& env);
 
+// Where the user's own templates are added: the templates folder of the portable layout, the
+// user's own folder of the installed one.
+QString UserTemplatesFolder(const ProgramPaths& paths);
+
 // The settings files of the installed layout in the order they are searched.
 QStringList InstalledSettingsFiles(const QString& prefix, const QProcessEnvironment& env);
 

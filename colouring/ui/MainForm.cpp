@@ -4,13 +4,21 @@
 #include "DefaultPalette.h"
 #include "ErrorBox.h"
 #include "ImageView.h"
+#include "KeepPicture.h"
+#include "PagePlacement.h"
 #include "MainLayout.h"
 #include "PalettePanel.h"
+#include "PinsolaError.h"
+#include "PrintPicture.h"
 #include "ToQColor.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -24,11 +32,14 @@ QFont FormFont() {
     return font;
 }
 
-QToolButton* ArrowButton(const QString& name, const QString& image, QWidget* parent) {
+// How long the Save button shows its tick.
+constexpr int TickMilliseconds = 1500;
+
+QToolButton* ArrowButton(const QString& name, const QIcon& image, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIcon(QIcon(image));
+    button->setIcon(image);
     button->setIconSize(QSize(64, 32));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
@@ -52,13 +63,22 @@ TMainForm::TMainForm(const StartupParams& params)
     Book_.OpenWorkFolder(params.ProgramDir + QStringLiteral("temp/"), Settings_.ClearWorkOnOpen);
 
     if (params.Arguments.size() == 1) {
-        Panel3->hide();
+        // The bar stays for the optional buttons, without the arrows that have nowhere to go.
+        if (Settings_.AnyButton()) {
+            SpeedButton1->hide();
+            SpeedButton2->hide();
+        } else {
+            Panel3->hide();
+        }
         TemplateDir_.clear();
         Book_.OpenSingle(params.Arguments.front());
     } else {
         TemplateDir_ += QStringLiteral("predlohy/");
         Book_.OpenTemplates(TemplateDir_);
     }
+    if (Settings_.UndoButton)
+        Book_.Area().KeepHistory(Settings_.UndoSteps);
+    BuildBarButtons();
     ApplyLayout();
 
     SetCurrentColor(Settings_.Palette.front());
@@ -93,9 +113,9 @@ void TMainForm::BuildControls() {
     Panel3 = new QWidget(Panel2);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     SpeedButton1 = ArrowButton(QStringLiteral("SpeedButton1"),
-                               QStringLiteral(":/pinsola/arrow_left.png"), Panel3);
+                               QIcon(QStringLiteral(":/pinsola/arrow_left.png")), Panel3);
     SpeedButton2 = ArrowButton(QStringLiteral("SpeedButton2"),
-                               QStringLiteral(":/pinsola/arrow_right.png"), Panel3);
+                               QIcon(QStringLiteral(":/pinsola/arrow_right.png")), Panel3);
     connect(SpeedButton1, &QToolButton::clicked, this,
             [this] { RunHandler(this, [&] { SpeedButton1Click(); }); });
     connect(SpeedButton2, &QToolButton::clicked, this,
@@ -115,6 +135,41 @@ void TMainForm::ApplyLayout() {
     SpeedButton1->setGeometry(layout.SpeedButton1);
     SpeedButton2->setGeometry(layout.SpeedButton2);
     Label1->setGeometry(layout.Label1);
+    const QList<QRect> barButtons = BarButtonRects(layout.Panel3.width(), barButtons_.size());
+    for (qsizetype i = 0; i < barButtons_.size(); ++i)
+        barButtons_[i]->setGeometry(barButtons[i]);
+}
+
+void TMainForm::BuildBarButtons() {
+    if (Settings_.UndoButton) {
+        AddBarButton(QStringLiteral("UndoButton"), BarButton::Undo, [this] { UndoFill(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoFill(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoFill(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoFill(); });
+    }
+    if (Settings_.PrintButton) {
+        AddBarButton(QStringLiteral("PrintButton"), BarButton::Print,
+                     [this] { PrintCurrentPicture(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintCurrentPicture(); });
+    }
+    if (Settings_.SaveButton) {
+        saveButton_ = AddBarButton(QStringLiteral("SaveButton"), BarButton::Save,
+                                   [this] { KeepCurrentPicture(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { KeepCurrentPicture(); });
+    }
+}
+
+QToolButton* TMainForm::AddBarButton(const QString& name, BarButton kind,
+                                     const std::function<void()>& click) {
+    QToolButton* button = ArrowButton(name, QPixmap::fromImage(BarButtonPicture(kind)), Panel3);
+    connect(button, &QToolButton::clicked, this, [this, click] { RunHandler(this, click); });
+    barButtons_.append(button);
+    return button;
+}
+
+void TMainForm::AddShortcut(const QKeySequence& keys, const std::function<void()>& action) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, action] { RunHandler(this, action); });
 }
 
 void TMainForm::resizeEvent(QResizeEvent*) {
@@ -149,9 +204,63 @@ void TMainForm::SetCurrentColor(TColor colour) {
 }
 
 void TMainForm::Image1MouseDown(int x, int y) {
-    const QRect changed = Book_.Area().Click(x, y);
-    if (!changed.isEmpty())
+    ShowChange(Book_.Area().Click(x, y));
+}
+
+void TMainForm::ShowChange(const QRect& changed) {
+    if (changed.isEmpty())
+        return;
+    if (!Settings_.SaveAsYouGo) {
         Image1->update(changed);
+        return;
+    }
+    // On screen first, so that the save never delays what the click shows.
+    Image1->repaint(changed);
+    SaveAsYouGo();
+}
+
+void TMainForm::SaveAsYouGo() {
+    try {
+        Book_.SaveWork();
+        saveAsYouGoFailing_ = false;
+    } catch (const PinsolaError&) {
+        if (saveAsYouGoFailing_)
+            return;
+        saveAsYouGoFailing_ = true;
+        throw;
+    }
+}
+
+void TMainForm::UndoFill() {
+    ShowChange(Book_.Area().Undo());
+}
+
+void TMainForm::RedoFill() {
+    ShowChange(Book_.Area().Redo());
+}
+
+void TMainForm::PrintCurrentPicture() {
+    const auto picture = PictureCut(Area().Canvas().Image(), Area().PictureRect());
+    if (!picture)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setColorMode(QPrinter::Color);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!PrintPicture(printer, *picture) || printer.printerState() == QPrinter::Error)
+        throw PinsolaError(QStringLiteral("Cannot print on %1").arg(printer.printerName()));
+}
+
+void TMainForm::KeepCurrentPicture() {
+    const auto picture = PictureCut(Area().Canvas().Image(), Area().PictureRect());
+    if (!picture)
+        return;
+    KeepPicture(*picture, KeptPicturesFolder(), CurrentFile(), QDateTime::currentDateTime());
+    saveButton_->setIcon(QPixmap::fromImage(SavedTickPicture()));
+    QTimer::singleShot(TickMilliseconds, saveButton_, [button = saveButton_] {
+        button->setIcon(QPixmap::fromImage(BarButtonPicture(BarButton::Save)));
+    });
 }
 
 void TMainForm::PaintBox1MouseDown(int entry) {
@@ -173,6 +282,7 @@ void TMainForm::SpeedButton2Click() {
 void TMainForm::MoveTo(PictureBook::Direction direction) {
     if (Book_.Move(direction, Image1->width(), Image1->height()))
         Image1->update();
+    saveAsYouGoFailing_ = false;
     PaintBox1->DrawCurrentColor();
 }
 

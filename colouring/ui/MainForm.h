@@ -1,17 +1,22 @@
 #pragma once
 
+#include "ButtonPictures.h"
 #include "PictureBook.h"
 #include "Settings.h"
 #include "TColor.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class CaptionPanel;
 class ImageView;
 class PalettePanel;
+class QKeySequence;
 class QLabel;
 class QToolButton;
 
@@ -42,6 +47,11 @@ public:
     void SaveWork();
     void SpeedButton1Click();
     void SpeedButton2Click();
+    // The optional family features, each switched on by its settings key.
+    void UndoFill();
+    void RedoFill();
+    void PrintCurrentPicture();
+    void KeepCurrentPicture();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +69,13 @@ private:
     // Saves the work and shows the neighbouring picture, keeping the colour.
     void MoveTo(PictureBook::Direction direction);
     void SetCurrentColor(TColor colour);
+    void BuildBarButtons();
+    QToolButton* AddBarButton(const QString& name, BarButton kind,
+                              const std::function<void()>& click);
+    void AddShortcut(const QKeySequence& keys, const std::function<void()>& action);
+    // Shows a change of the picture, and saves it at once when so configured.
+    void ShowChange(const QRect& changed);
+    void SaveAsYouGo();
 
     QWidget* Panel1 = nullptr;
     PalettePanel* PaintBox1 = nullptr;
@@ -68,9 +85,13 @@ private:
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QLabel* Label1 = nullptr;
+    QList<QToolButton*> barButtons_;
+    QToolButton* saveButton_ = nullptr;
 
     QString TemplateDir_;
     PictureBook Book_;
     SettingsState Settings_;
     bool shown_ = false;
+    // A failing save as you go is reported once, until a save succeeds again.
+    bool saveAsYouGoFailing_ = false;
 };

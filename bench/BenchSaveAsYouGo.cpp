@@ -76,7 +76,8 @@ struct Program {
         const auto clicked = Clock::now();
         while (!watch.painted)
             QCoreApplication::processEvents();
-        shownMs.push_back(std::chrono::duration<double, std::milli>(*watch.painted - start).count());
+        shownMs.push_back(
+            std::chrono::duration<double, std::milli>(*watch.painted - start).count());
         clickMs.push_back(std::chrono::duration<double, std::milli>(clicked - start).count());
     }
 };

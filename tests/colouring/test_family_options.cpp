@@ -21,8 +21,8 @@ namespace {
 constexpr TColor Red = 0x0000FF;
 const QByteArray AllKeys =
     "tlacitko_zpet=1\npocet_zpet=5\ntlacitko_tisk=1\ntlacitko_ulozit=1\nukladat_prubezne=1\n";
-const char* const Controls[] = {"Panel1", "PaintBox1", "Panel2", "Image1", "Panel3",
-                                "SpeedButton1", "SpeedButton2", "Label1"};
+const char* const Controls[] = {"Panel1", "PaintBox1",    "Panel2",       "Image1",
+                                "Panel3", "SpeedButton1", "SpeedButton2", "Label1"};
 
 // Two rooms side by side: a wall at x = 100 of a 200 x 100 picture.
 QImage TwoRooms() {
@@ -59,7 +59,8 @@ class TestFamilyOptions : public QObject {
     std::unique_ptr<ProgramFolder> folder_;
     QTemporaryDir home_;
 
-    std::unique_ptr<TMainForm> Start(const QByteArray& settings, const QStringList& arguments = {}) {
+    std::unique_ptr<TMainForm> Start(const QByteArray& settings,
+                                     const QStringList& arguments = {}) {
         QFile file(folder_->Path() + "nastaveni.ini");
         if (!file.open(QIODevice::WriteOnly))
             return nullptr;
@@ -249,14 +250,12 @@ private slots:
         QImage kept(KeptFolder() + "/" + Kept().first());
         const TRect frame = form->Area().PictureRect();
         QCOMPARE(kept.convertToFormat(QImage::Format_RGB888),
-                 form->Area().Canvas().Image().copy(frame.Left, frame.Top,
-                                                    frame.Right - frame.Left,
+                 form->Area().Canvas().Image().copy(frame.Left, frame.Top, frame.Right - frame.Left,
                                                     frame.Bottom - frame.Top));
         const auto picture = [&] { return save->icon().pixmap(64, 32).toImage(); };
         QCOMPARE(picture(), QPixmap::fromImage(SavedTickPicture()).toImage());
-        QTRY_COMPARE_WITH_TIMEOUT(picture(),
-                                  QPixmap::fromImage(BarButtonPicture(BarButton::Save)).toImage(),
-                                  3000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            picture(), QPixmap::fromImage(BarButtonPicture(BarButton::Save)).toImage(), 3000);
 
         // A file where the Pinsola folder should be.
         QDir(KeptFolder()).removeRecursively();

@@ -48,10 +48,12 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("name");
-        QTest::newRow("template") << "/p/predlohy/domek.bmp" << 1 << "domek 2026-12-15 10-42-07.png";
-        QTest::newRow("dots and blanks") << "my cat.v2.BMP" << 1 << "my cat.v2 2026-12-15 10-42-07.png";
-        QTest::newRow("second of the second") << "domek.bmp" << 2
-                                              << "domek 2026-12-15 10-42-07 (2).png";
+        QTest::newRow("template") << "/p/predlohy/domek.bmp" << 1
+                                  << "domek 2026-12-15 10-42-07.png";
+        QTest::newRow("dots and blanks")
+            << "my cat.v2.BMP" << 1 << "my cat.v2 2026-12-15 10-42-07.png";
+        QTest::newRow("second of the second")
+            << "domek.bmp" << 2 << "domek 2026-12-15 10-42-07 (2).png";
     }
     void namedAfterThePictureAndTheTime() {
         QFETCH(QString, picture);
@@ -62,7 +64,8 @@ private slots:
 
     void keptInPinsolaUnderPicturesBothCreated() {
         QCOMPARE(KeptPicturesFolder(), pictures_ + "/Pinsola");
-        const QString path = KeepPicture(Picture(White), KeptPicturesFolder(), "x/domek.bmp", Moment);
+        const QString path =
+            KeepPicture(Picture(White), KeptPicturesFolder(), "x/domek.bmp", Moment);
         QCOMPARE(path, pictures_ + "/Pinsola/domek 2026-12-15 10-42-07.png");
         QCOMPARE(ReadPng(path), Picture(White));
         // Nothing staged is left behind.
@@ -112,8 +115,8 @@ private slots:
                          "Cannot create file " + folder + "/domek 2026-12-15 10-42-07.png");
             }
         }
-        QVERIFY(QFile::setPermissions(lockedPath, QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(lockedPath,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };

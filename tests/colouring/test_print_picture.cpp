@@ -44,12 +44,12 @@ private slots:
         QTest::addColumn<QSizeF>("picture");
         QTest::addColumn<QRectF>("page");
         QTest::addColumn<QRectF>("placed");
-        QTest::newRow("wide picture") << QSizeF(300, 100) << QRectF(10, 20, 600, 800)
-                                      << QRectF(10, 320, 600, 200);
-        QTest::newRow("tall picture") << QSizeF(100, 400) << QRectF(0, 0, 600, 800)
-                                      << QRectF(200, 0, 200, 800);
-        QTest::newRow("small picture grows") << QSizeF(3, 4) << QRectF(0, 0, 600, 800)
-                                             << QRectF(0, 0, 600, 800);
+        QTest::newRow("wide picture")
+            << QSizeF(300, 100) << QRectF(10, 20, 600, 800) << QRectF(10, 320, 600, 200);
+        QTest::newRow("tall picture")
+            << QSizeF(100, 400) << QRectF(0, 0, 600, 800) << QRectF(200, 0, 200, 800);
+        QTest::newRow("small picture grows")
+            << QSizeF(3, 4) << QRectF(0, 0, 600, 800) << QRectF(0, 0, 600, 800);
         QTest::newRow("empty picture") << QSizeF(0, 4) << QRectF(0, 0, 600, 800) << QRectF();
     }
     void fitOnPage() {
@@ -113,7 +113,10 @@ private slots:
         QVERIFY2(qAbs(ink.left() - expected.left()) <= 2 && qAbs(ink.top() - expected.top()) <= 2 &&
                      qAbs(ink.right() + 1 - expected.right()) <= 2 &&
                      qAbs(ink.bottom() + 1 - expected.bottom()) <= 2,
-                 qPrintable(QString("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width())
+                 qPrintable(QString("ink %1,%2 %3x%4")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
                                 .arg(ink.height())));
         // It fills the printable area one way.
         QVERIFY(qAbs(expected.width() - printable.width()) < 1 ||
@@ -121,7 +124,8 @@ private slots:
         const QPoint centre = ink.center();
         const QColor left = page.pixelColor(ink.left() + ink.width() / 4, centre.y());
         const QColor right = page.pixelColor(ink.right() - ink.width() / 4, centre.y());
-        QVERIFY2(left.red() > 200 && left.green() < 60 && left.blue() < 60, qPrintable(left.name()));
+        QVERIFY2(left.red() > 200 && left.green() < 60 && left.blue() < 60,
+                 qPrintable(left.name()));
         QVERIFY2(right.blue() > 200 && right.red() < 60 && right.green() < 60,
                  qPrintable(right.name()));
     }

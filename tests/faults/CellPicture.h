@@ -12,7 +12,7 @@ namespace CellPicture {
 inline constexpr int Columns = 8;
 inline constexpr int Rows = 6;
 inline constexpr int CellSize = 50;
-inline constexpr QSize Size{Columns * CellSize, Rows * CellSize};
+inline constexpr QSize Size{Columns * CellSize, Rows* CellSize};
 inline constexpr int Cells = Columns * Rows;
 
 inline QPoint Cell(int i) {

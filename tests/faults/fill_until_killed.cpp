@@ -15,8 +15,8 @@ int main(int argc, char* argv[]) {
     if (argc != 3)
         return 2;
     const QString programDir = QString::fromLocal8Bit(argv[1]);
-    TMainForm form(StartupParams{programDir, {QString::fromLocal8Bit(argv[2])},
-                                 CellPicture::Size + QSize(110, 0)});
+    TMainForm form(StartupParams{
+        programDir, {QString::fromLocal8Bit(argv[2])}, CellPicture::Size + QSize(110, 0)});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 3;

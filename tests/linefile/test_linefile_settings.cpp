@@ -209,9 +209,8 @@ void LineFileSettingsTest::edgeCases_data() {
         << DefaultsWith([](SettingsState& s) { s.SwatchFrameWidth = 5; });
 
     // The options for families and classrooms follow the same rules, ranked after the others.
-    QTest::newRow("tlacitko_zpet=1")
-        << QByteArray("tlacitko_zpet=1")
-        << DefaultsWith([](SettingsState& s) { s.UndoButton = true; });
+    QTest::newRow("tlacitko_zpet=1") << QByteArray("tlacitko_zpet=1")
+                                     << DefaultsWith([](SettingsState& s) { s.UndoButton = true; });
     QTest::newRow("tlacitko_tisk=1")
         << QByteArray("tlacitko_tisk=1")
         << DefaultsWith([](SettingsState& s) { s.PrintButton = true; });
@@ -232,9 +231,8 @@ void LineFileSettingsTest::edgeCases_data() {
         << DefaultsWith([](SettingsState& s) { s.UndoSteps = 7; });
     for (const char* steps : {"1", "1000"}) {
         QTest::addRow("pocet_zpet=%s", steps)
-            << "pocet_zpet=" + QByteArray(steps) << DefaultsWith([&](SettingsState& s) {
-                   s.UndoSteps = QByteArray(steps).toInt();
-               });
+            << "pocet_zpet=" + QByteArray(steps)
+            << DefaultsWith([&](SettingsState& s) { s.UndoSteps = QByteArray(steps).toInt(); });
     }
     for (const char* steps : {"0", "-5", "1001", ""}) {
         QTest::addRow("pocet_zpet=%s ignored", steps)

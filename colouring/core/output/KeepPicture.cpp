@@ -40,11 +40,10 @@ QString KeepPicture(const QImage& picture, const QString& folder, const QString&
     if (!QDir().mkpath(folder))
         CannotCreate(first);
     // Hidden and with an extension of its own, so no picture viewer shows a half-written file.
-    const QString staged = folder + QStringLiteral("/.") + KeptPictureName(picturePath, time) +
-                           QStringLiteral(".new");
-    const bool written = WriteThrough(staged, [&](QFile& file) {
-        return QImageWriter(&file, "png").write(picture);
-    });
+    const QString staged =
+        folder + QStringLiteral("/.") + KeptPictureName(picturePath, time) + QStringLiteral(".new");
+    const bool written = WriteThrough(
+        staged, [&](QFile& file) { return QImageWriter(&file, "png").write(picture); });
     if (!written)
         CannotCreate(first);
     for (int number = 1; number <= MaxNumber; ++number) {

@@ -44,6 +44,11 @@ void StoreColor(SettingsState& state, PaletteSlot& slot, std::int32_t value) {
     ++slot;
 }
 
+void SetUndoSteps(SettingsState& state, PaletteSlot&, std::int32_t value) {
+    if (value >= MinUndoSteps && value <= MaxUndoSteps)
+        state.UndoSteps = value;
+}
+
 // Tested in this order; the first key found on a line decides.
 constexpr SettingsKey SettingsKeys[] = {
     {"konec_na_esc=", [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.ExitOnEsc = v != 0; }},
@@ -59,6 +64,15 @@ constexpr SettingsKey SettingsKeys[] = {
      [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.ClearWorkOnClose = v != 0; }},
     {"otevripromaz_temp=",
      [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.ClearWorkOnOpen = v != 0; }},
+    {"tlacitko_zpet=",
+     [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.UndoButton = v != 0; }},
+    {"pocet_zpet=", SetUndoSteps},
+    {"tlacitko_tisk=",
+     [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.PrintButton = v != 0; }},
+    {"tlacitko_ulozit=",
+     [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.SaveButton = v != 0; }},
+    {"ukladat_prubezne=",
+     [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.SaveAsYouGo = v != 0; }},
 };
 
 void ApplyLine(const char* line, SettingsState& state, PaletteSlot& slot) {

@@ -4,14 +4,22 @@
 #include "DefaultPalette.h"
 #include "ErrorBox.h"
 #include "ImageView.h"
+#include "KeepPicture.h"
 #include "MainLayout.h"
+#include "PagePlacement.h"
 #include "PalettePanel.h"
+#include "PinsolaError.h"
+#include "PrintPicture.h"
 #include "ProgramPaths.h"
 #include "ToQColor.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -25,11 +33,14 @@ QFont FormFont() {
     return font;
 }
 
-QToolButton* ArrowButton(const QString& name, const QString& image, QWidget* parent) {
+// How long the Save button shows its tick.
+constexpr int TickMilliseconds = 1500;
+
+QToolButton* ArrowButton(const QString& name, const QIcon& image, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIcon(QIcon(image));
+    button->setIcon(image);
     button->setIconSize(QSize(64, 32));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
@@ -54,12 +65,21 @@ TMainForm::TMainForm(const StartupParams& params)
     Book_.OpenWorkFolder(paths.WorkDir, Settings_.ClearWorkOnOpen);
 
     if (params.Arguments.size() == 1) {
-        Panel3_->hide();
+        // The bar stays for the optional buttons, without the arrows that have nowhere to go.
+        if (Settings_.AnyButton()) {
+            SpeedButton1_->hide();
+            SpeedButton2_->hide();
+        } else {
+            Panel3_->hide();
+        }
         Book_.OpenSingle(params.Arguments.front());
     } else {
         TemplateDir_ = paths.TemplateDir;
         Book_.OpenTemplates(TemplateDir_, paths.UserTemplateDir);
     }
+    if (Settings_.UndoButton)
+        Book_.Area().KeepHistory(Settings_.UndoSteps);
+    BuildBarButtons();
     ApplyLayout();
 
     SetCurrentColor(Settings_.Palette.front());
@@ -94,9 +114,9 @@ void TMainForm::BuildControls() {
     Panel3_ = new QWidget(Panel2_);
     Panel3_->setObjectName(QStringLiteral("Panel3"));
     SpeedButton1_ = ArrowButton(QStringLiteral("SpeedButton1"),
-                                QStringLiteral(":/pinsola/arrow_left.png"), Panel3_);
+                               QIcon(QStringLiteral(":/pinsola/arrow_left.png")), Panel3_);
     SpeedButton2_ = ArrowButton(QStringLiteral("SpeedButton2"),
-                                QStringLiteral(":/pinsola/arrow_right.png"), Panel3_);
+                               QIcon(QStringLiteral(":/pinsola/arrow_right.png")), Panel3_);
     connect(SpeedButton1_, &QToolButton::clicked, this,
             [this] { RunHandler(this, [&] { SpeedButton1Click(); }); });
     connect(SpeedButton2_, &QToolButton::clicked, this,
@@ -116,6 +136,41 @@ void TMainForm::ApplyLayout() {
     SpeedButton1_->setGeometry(layout.SpeedButton1);
     SpeedButton2_->setGeometry(layout.SpeedButton2);
     Label1_->setGeometry(layout.Label1);
+    const QList<QRect> barButtons = BarButtonRects(layout.Panel3.width(), barButtons_.size());
+    for (qsizetype i = 0; i < barButtons_.size(); ++i)
+        barButtons_[i]->setGeometry(barButtons[i]);
+}
+
+void TMainForm::BuildBarButtons() {
+    if (Settings_.UndoButton) {
+        AddBarButton(QStringLiteral("UndoButton"), BarButton::Undo, [this] { UndoFill(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoFill(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoFill(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoFill(); });
+    }
+    if (Settings_.PrintButton) {
+        AddBarButton(QStringLiteral("PrintButton"), BarButton::Print,
+                     [this] { PrintCurrentPicture(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintCurrentPicture(); });
+    }
+    if (Settings_.SaveButton) {
+        saveButton_ = AddBarButton(QStringLiteral("SaveButton"), BarButton::Save,
+                                   [this] { KeepCurrentPicture(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { KeepCurrentPicture(); });
+    }
+}
+
+QToolButton* TMainForm::AddBarButton(const QString& name, BarButton kind,
+                                     const std::function<void()>& click) {
+    QToolButton* button = ArrowButton(name, QPixmap::fromImage(BarButtonPicture(kind)), Panel3_);
+    connect(button, &QToolButton::clicked, this, [this, click] { RunHandler(this, click); });
+    barButtons_.append(button);
+    return button;
+}
+
+void TMainForm::AddShortcut(const QKeySequence& keys, const std::function<void()>& action) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, action] { RunHandler(this, action); });
 }
 
 void TMainForm::resizeEvent(QResizeEvent*) {
@@ -150,9 +205,63 @@ void TMainForm::SetCurrentColor(TColor colour) {
 }
 
 void TMainForm::Image1MouseDown(int x, int y) {
-    const QRect changed = Book_.Area().Click(x, y);
-    if (!changed.isEmpty())
+    ShowChange(Book_.Area().Click(x, y));
+}
+
+void TMainForm::ShowChange(const QRect& changed) {
+    if (changed.isEmpty())
+        return;
+    if (!Settings_.SaveAsYouGo) {
         Image1_->update(changed);
+        return;
+    }
+    // On screen first, so that the save never delays what the click shows.
+    Image1_->repaint(changed);
+    SaveAsYouGo();
+}
+
+void TMainForm::SaveAsYouGo() {
+    try {
+        Book_.SaveWork();
+        saveAsYouGoFailing_ = false;
+    } catch (const PinsolaError&) {
+        if (saveAsYouGoFailing_)
+            return;
+        saveAsYouGoFailing_ = true;
+        throw;
+    }
+}
+
+void TMainForm::UndoFill() {
+    ShowChange(Book_.Area().Undo());
+}
+
+void TMainForm::RedoFill() {
+    ShowChange(Book_.Area().Redo());
+}
+
+void TMainForm::PrintCurrentPicture() {
+    const auto picture = PictureCut(Area().Canvas().Image(), Area().PictureRect());
+    if (!picture)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setColorMode(QPrinter::Color);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!PrintPicture(printer, *picture) || printer.printerState() == QPrinter::Error)
+        throw PinsolaError(QStringLiteral("Cannot print on %1").arg(printer.printerName()));
+}
+
+void TMainForm::KeepCurrentPicture() {
+    const auto picture = PictureCut(Area().Canvas().Image(), Area().PictureRect());
+    if (!picture)
+        return;
+    KeepPicture(*picture, KeptPicturesFolder(), CurrentFile(), QDateTime::currentDateTime());
+    saveButton_->setIcon(QPixmap::fromImage(SavedTickPicture()));
+    QTimer::singleShot(TickMilliseconds, saveButton_, [button = saveButton_] {
+        button->setIcon(QPixmap::fromImage(BarButtonPicture(BarButton::Save)));
+    });
 }
 
 void TMainForm::PaintBox1MouseDown(int entry) {
@@ -174,6 +283,7 @@ void TMainForm::SpeedButton2Click() {
 void TMainForm::MoveTo(PictureBook::Direction direction) {
     if (Book_.Move(direction, Image1_->width(), Image1_->height()))
         Image1_->update();
+    saveAsYouGoFailing_ = false;
     PaintBox1_->DrawCurrentColor();
 }
 

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "ButtonPictures.h"
 #include "PictureBook.h"
 #include "Settings.h"
 #include "TColor.h"
 
+#include <QList>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class CaptionPanel;
 class ImageView;
 class PalettePanel;
+class QKeySequence;
 class QLabel;
 class QToolButton;
 
@@ -45,6 +50,11 @@ public:
     void SaveWork();
     void SpeedButton1Click();
     void SpeedButton2Click();
+    // The optional family features, each switched on by its settings key.
+    void UndoFill();
+    void RedoFill();
+    void PrintCurrentPicture();
+    void KeepCurrentPicture();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,6 +72,13 @@ private:
     // Saves the work and shows the neighbouring picture, keeping the colour.
     void MoveTo(PictureBook::Direction direction);
     void SetCurrentColor(TColor colour);
+    void BuildBarButtons();
+    QToolButton* AddBarButton(const QString& name, BarButton kind,
+                              const std::function<void()>& click);
+    void AddShortcut(const QKeySequence& keys, const std::function<void()>& action);
+    // Shows a change of the picture, and saves it at once when so configured.
+    void ShowChange(const QRect& changed);
+    void SaveAsYouGo();
 
     QWidget* Panel1_ = nullptr;
     PalettePanel* PaintBox1_ = nullptr;
@@ -71,9 +88,13 @@ private:
     QToolButton* SpeedButton1_ = nullptr;
     QToolButton* SpeedButton2_ = nullptr;
     QLabel* Label1_ = nullptr;
+    QList<QToolButton*> barButtons_;
+    QToolButton* saveButton_ = nullptr;
 
     QString TemplateDir_;
     PictureBook Book_;
     SettingsState Settings_;
     bool shown_ = false;
+    // A failing save as you go is reported once, until a save succeeds again.
+    bool saveAsYouGoFailing_ = false;
 };

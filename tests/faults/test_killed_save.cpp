@@ -1,6 +1,7 @@
 // A save killed at random moments leaves the previous or the new work copy, whole, with its own
 // frame file: never a torn bitmap, never a frame of the other version.
 
+#include "CellPicture.h"
 #include "FaultSupport.h"
 #include "SaveVersions.h"
 #include "TestImages.h"
@@ -39,6 +40,35 @@ bool KillDuringSave(const QString& workCopy, QRandomGenerator& random) {
     QThread::usleep(random.bounded(saveTime / 1000 + 1));
     saver.kill();
     return saver.waitForFinished(-1) && saver.exitStatus() == QProcess::CrashExit;
+}
+
+// Starts the program that fills one cell after another, lets it report at least two fills, and
+// kills it somewhere within a later one. Returns the number of fills it reported, or -1.
+int KillWhileFilling(const QString& programDir, const QString& picture, QRandomGenerator& random) {
+    QProcess filler;
+    filler.start(FILL_UNTIL_KILLED, {programDir, picture});
+    int reported = 0;
+    const auto nextFill = [&] {
+        while (!filler.canReadLine())
+            if (!filler.waitForReadyRead(-1))
+                return false;
+        reported = filler.readLine().trimmed().split(' ').last().toInt();
+        return true;
+    };
+    if (!nextFill() || !nextFill())
+        return -1;
+    QElapsedTimer cycle;
+    cycle.start();
+    if (!nextFill())
+        return -1;
+    QThread::usleep(random.bounded(cycle.nsecsElapsed() / 1000 * 2 + 1));
+    filler.kill();
+    if (!filler.waitForFinished(-1) || filler.exitStatus() != QProcess::CrashExit)
+        return -1;
+    // Lines written before the kill but not yet read count too.
+    while (filler.canReadLine())
+        reported = filler.readLine().trimmed().split(' ').last().toInt();
+    return reported;
 }
 
 } // namespace
@@ -96,6 +126,41 @@ private slots:
             QVERIFY2(form->Area().PictureRect() == SaveVersions::Frame(version),
                      qPrintable(QString("kill %1: the frame of the other version").arg(kill)));
             QCOMPARE(QFileInfo(workCopy + ".~rt").size(), 16);
+        }
+    }
+
+    // Saving as you go, killed at random moments: the work copy is whole and holds every fill
+    // the program reported, and at most the one it was busy with.
+    void killedSaveAsYouGoLosesAtMostTheLastFill() {
+        ProgramFolder folder(false, true);
+        WriteAll(folder.Path() + "nastaveni.ini",
+                 "otevripromaz_temp=0\nukladat_prubezne=1\npocet_barev=1\nbarva=255\n");
+        const QString picture = folder.Path() + "cells.bmp";
+        WriteBmp(picture, CellPicture::Template());
+        QRandomGenerator random(20261215);
+        for (int kill = 0; kill < 40; ++kill) {
+            for (const QString& name : QDir(folder.Work()).entryList(QDir::Files))
+                QVERIFY(QFile::remove(folder.Work() + name));
+            const int reported = KillWhileFilling(folder.Path(), picture, random);
+            QVERIFY(reported >= 3);
+            auto form = StartProgram(folder.Path(), CellPicture::Size + QSize(110, 0), {picture});
+            QVERIFY(form);
+            // The filled cells come first: every reported one, and perhaps the next.
+            int filled = 0;
+            while (filled < CellPicture::Cells &&
+                   form->Area().Canvas().PixelColor(CellPicture::Cell(filled).x(),
+                                                    CellPicture::Cell(filled).y()) == 0x0000FF)
+                ++filled;
+            for (int i = filled; i < CellPicture::Cells; ++i)
+                QCOMPARE(form->Area().Canvas().PixelColor(CellPicture::Cell(i).x(),
+                                                          CellPicture::Cell(i).y()),
+                         White);
+            QVERIFY2(filled == reported || filled == reported + 1,
+                     qPrintable(QString("kill %1: %2 fills reported, %3 kept")
+                                    .arg(kill)
+                                    .arg(reported)
+                                    .arg(filled)));
+            QCOMPARE(QFileInfo(folder.Work() + "cells.bmp.~rt").size(), 16);
         }
     }
 };

@@ -38,6 +38,9 @@ char* toString(const SettingsState& s) {
     for (std::size_t i = 0; i < s.Palette.size() && i < 8; ++i)
         text += QByteArray::number(s.Palette[i]) + ' ';
     text += s.Palette.size() > 8 ? "...]" : "]";
+    text += QByteArray(" undo ") + char('0' + s.UndoButton) + " steps " +
+            QByteArray::number(s.UndoSteps) + " print " + char('0' + s.PrintButton) + " save " +
+            char('0' + s.SaveButton) + " as-you-go " + char('0' + s.SaveAsYouGo);
     return qstrdup(text.constData());
 }
 
@@ -51,6 +54,7 @@ private slots:
     void unopenableFileLeavesDefaults_data();
     void unopenableFileLeavesDefaults();
     void shippedFileHoldsEveryDefault();
+    void shippedFileListsFamilyKeysCommentedAtDefaults();
 
 private:
     SettingsState ReadFrom(const QByteArray& content);
@@ -204,6 +208,37 @@ void LineFileSettingsTest::edgeCases_data() {
         << QByteArray("tloustka_ramecku=5\x1A") + "7\nkonec_na_esc=0\n"
         << DefaultsWith([](SettingsState& s) { s.SwatchFrameWidth = 5; });
 
+    // The options for families and classrooms follow the same rules, ranked after the others.
+    QTest::newRow("tlacitko_zpet=1") << QByteArray("tlacitko_zpet=1")
+                                     << DefaultsWith([](SettingsState& s) { s.UndoButton = true; });
+    QTest::newRow("tlacitko_tisk=1")
+        << QByteArray("tlacitko_tisk=1")
+        << DefaultsWith([](SettingsState& s) { s.PrintButton = true; });
+    QTest::newRow("tlacitko_ulozit=1 anywhere in a line")
+        << QByteArray("Save: tlacitko_ulozit=1 please")
+        << DefaultsWith([](SettingsState& s) { s.SaveButton = true; });
+    QTest::newRow("ukladat_prubezne=1")
+        << QByteArray("ukladat_prubezne=1")
+        << DefaultsWith([](SettingsState& s) { s.SaveAsYouGo = true; });
+    QTest::newRow("family switch without value is off")
+        << QByteArray("tlacitko_zpet=1\ntlacitko_zpet=\nukladat_prubezne=1\nukladat_prubezne=0\n")
+        << Defaults();
+    QTest::newRow("family key ranks after the eight")
+        << QByteArray("tlacitko_zpet=1 zavripromaz_temp=0\n")
+        << DefaultsWith([](SettingsState& s) { s.ClearWorkOnClose = false; });
+    QTest::newRow("family keys rank in table order")
+        << QByteArray("ukladat_prubezne=1 tlacitko_ulozit=1 pocet_zpet=7\n")
+        << DefaultsWith([](SettingsState& s) { s.UndoSteps = 7; });
+    for (const char* steps : {"1", "1000"}) {
+        QTest::addRow("pocet_zpet=%s", steps)
+            << "pocet_zpet=" + QByteArray(steps)
+            << DefaultsWith([&](SettingsState& s) { s.UndoSteps = QByteArray(steps).toInt(); });
+    }
+    for (const char* steps : {"0", "-5", "1001", ""}) {
+        QTest::addRow("pocet_zpet=%s ignored", steps)
+            << "pocet_zpet=" + QByteArray(steps) << Defaults();
+    }
+
     QTest::newRow("1023-character line read whole") << pad1023 + width12 + "\nkonec_na_esc=0\n"
                                                     << DefaultsWith([](SettingsState& s) {
                                                            s.SwatchFrameWidth = 12;
@@ -255,6 +290,21 @@ void LineFileSettingsTest::shippedFileHoldsEveryDefault() {
 
     ReadSettings(SHIPPED_SETTINGS_FILE, state);
     QCOMPARE(state, Defaults());
+}
+
+void LineFileSettingsTest::shippedFileListsFamilyKeysCommentedAtDefaults() {
+    QFile shipped(SHIPPED_SETTINGS_FILE);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray uncommented;
+    int found = 0;
+    for (const QByteArray& line : shipped.readAll().split('\n')) {
+        const bool familyKey = line.startsWith(";tlacitko_") || line.startsWith(";pocet_zpet=") ||
+                               line.startsWith(";ukladat_prubezne=");
+        found += familyKey;
+        uncommented += (familyKey ? line.mid(1) : line) + '\n';
+    }
+    QCOMPARE(found, 5);
+    QCOMPARE(ReadFrom(uncommented), Defaults());
 }
 
 QTEST_APPLESS_MAIN(LineFileSettingsTest)

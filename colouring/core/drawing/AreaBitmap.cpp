@@ -215,3 +215,7 @@ void AreaBitmap::FrameRect(const TRect& rect, TColor colour) {
 QRect AreaBitmap::FloodFill(int x, int y) {
     return filler_.Fill(image_, x, y, brush_);
 }
+
+FilledPixels AreaBitmap::FloodFillRecorded(int x, int y) {
+    return filler_.FillRecorded(image_, x, y, brush_);
+}

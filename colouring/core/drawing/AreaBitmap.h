@@ -34,6 +34,10 @@ public:
     void FrameRect(const TRect& rect, TColor colour);
     // Fills with the brush; returns the changed rectangle.
     QRect FloodFill(int x, int y);
+    // The same fill, telling which pixels it changed.
+    FilledPixels FloodFillRecorded(int x, int y);
+    // Access for the undo history, which changes pixels the fills changed before.
+    QImage& MutableImage() { return image_; }
 
 private:
     QImage image_;

@@ -7,6 +7,9 @@
 #include <algorithm>
 
 bool DrawingArea::LoadPicture(const QString& path, bool isTemplate, int areaWidth, int areaHeight) {
+    // A load, even a failed one, means another picture: the old steps no longer apply.
+    if (history_)
+        history_->Clear();
     loadedPicture_ = ReadBitmapFile(path, plainReader_);
     if (!loadedPicture_)
         return false;
@@ -59,5 +62,23 @@ QRect DrawingArea::Click(int x, int y) {
         return {};
     if (!IsFillable(canvas_.PixelColor(x, y)))
         return {};
-    return canvas_.FloodFill(x, y);
+    if (!history_)
+        return canvas_.FloodFill(x, y);
+    const TColor oldColour = canvas_.PixelColor(x, y);
+    FilledPixels filled = canvas_.FloodFillRecorded(x, y);
+    const QRect changed = filled.Rect;
+    history_->Record(std::move(filled), oldColour, canvas_.BrushColor());
+    return changed;
+}
+
+void DrawingArea::KeepHistory(int maxSteps) {
+    history_.emplace(maxSteps);
+}
+
+QRect DrawingArea::Undo() {
+    return history_ ? history_->Undo(canvas_.MutableImage()) : QRect();
+}
+
+QRect DrawingArea::Redo() {
+    return history_ ? history_->Redo(canvas_.MutableImage()) : QRect();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AreaBitmap.h"
+#include "FillHistory.h"
 #include "PlainBitmapReader.h"
 #include "TRect.h"
 
@@ -25,6 +26,15 @@ public:
     // outline; returns the changed rectangle.
     QRect Click(int x, int y);
 
+    // From now on the clicks keep a history of up to maxSteps fills for Undo and Redo. A
+    // picture drawn into the area starts a new history.
+    void KeepHistory(int maxSteps);
+    const FillHistory* History() const { return history_ ? &*history_ : nullptr; }
+    // Take back the latest fill, or put back the one taken back last; return the changed
+    // rectangle, empty when there is nothing to do or no history is kept.
+    QRect Undo();
+    QRect Redo();
+
 private:
     void DrawPicture(bool isTemplate);
     // Paints the area around rect with the background colour.
@@ -34,4 +44,5 @@ private:
     PlainBitmapReader plainReader_;
     TRect pictureRect_;
     std::optional<QImage> loadedPicture_;
+    std::optional<FillHistory> history_;
 };

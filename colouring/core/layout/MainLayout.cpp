@@ -1,5 +1,7 @@
 #include "MainLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ButtonTop = 8;
@@ -11,6 +13,11 @@ constexpr int LabelLeft = 120;
 constexpr int LabelTop = 40;
 constexpr int LabelHeight = 13;
 constexpr int LabelRightMargin = 114;
+// Room for a 64 x 32 picture that ends above the caption line at LabelTop.
+constexpr int BarButtonTop = 3;
+constexpr int BarButtonWidth = 72;
+constexpr int BarButtonHeight = 36;
+constexpr int BarButtonGap = 8;
 
 } // namespace
 
@@ -27,4 +34,13 @@ MainLayout ComputeMainLayout(int width, int height, bool showButtonBar) {
     layout.Label1 =
         QRect(LabelLeft, LabelTop, panel2Width - LabelLeft - LabelRightMargin, LabelHeight);
     return layout;
+}
+
+QList<QRect> BarButtonRects(int barWidth, int count) {
+    QList<QRect> rects;
+    const int total = count * BarButtonWidth + std::max(0, count - 1) * BarButtonGap;
+    int left = (barWidth - total) / 2;
+    for (int i = 0; i < count; ++i, left += BarButtonWidth + BarButtonGap)
+        rects.append(QRect(left, BarButtonTop, BarButtonWidth, BarButtonHeight));
+    return rects;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 
 // Where the main window's controls go on a W x H screen. Panel3, the buttons and Label1 are
@@ -18,3 +19,7 @@ inline constexpr int PalettePanelWidth = 110;
 inline constexpr int ButtonBarHeight = 57;
 
 MainLayout ComputeMainLayout(int width, int height, bool showButtonBar);
+
+// Where count optional buttons go on a bar of the given width, relative to the bar: side by side,
+// centred, above the caption line.
+QList<QRect> BarButtonRects(int barWidth, int count);

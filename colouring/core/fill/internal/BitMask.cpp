@@ -51,6 +51,13 @@ void BitMask::Build(const QImage& image, TColor colour) {
     original_ = remaining_;
 }
 
+void BitMask::CopyCleared(int y, int first, int count, Word* out) const {
+    const Word* original = OriginalRow(y) + 1 + first;
+    const Word* remaining = RemainingRow(y) + 1 + first;
+    for (int k = 0; k < count; ++k)
+        out[k] = original[k] & ~remaining[k];
+}
+
 QRect BitMask::PaintCleared(QImage& image, TColor newColour) const {
     const ColourWords change(colour_ ^ (newColour & 0xFFFFFF));
     int minX = width_, maxX = -1, minY = height_, maxY = -1;

@@ -27,6 +27,8 @@ public:
     std::ptrdiff_t Stride() const { return stride_; }
     Word* Row(int y) { return remaining_.data() + std::ptrdiff_t(y + GuardRows) * stride_; }
 
+    // Copies count words of row y's cleared bits, from the word of pixels [64 * first, ...).
+    void CopyCleared(int y, int first, int count, Word* out) const;
     // Paints every pixel whose bit has been cleared since Build; returns their rectangle.
     QRect PaintCleared(QImage& image, TColor newColour) const;
 

@@ -1,0 +1,105 @@
+#include "ButtonPictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int Width = 64;
+constexpr int Height = 32;
+const QColor Ink(20, 30, 70);
+const QColor Card(255, 250, 225);
+
+// Starts painter on image, a card with the label along the bottom; the symbol goes into the
+// top 18 rows.
+void BeginCard(QImage& image, QPainter& painter, const QString& label) {
+    image = QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Ink, 1));
+    painter.setBrush(Card);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, Width - 1, Height - 1), 6, 6);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 18, Width, 13), Qt::AlignCenter, label);
+}
+
+void DrawUndoArrow(QPainter& painter) {
+    QPainterPath curve;
+    curve.moveTo(42, 15);
+    curve.cubicTo(44, 4, 28, 2, 24, 9);
+    painter.setPen(QPen(QColor(0, 120, 200), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(curve);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 120, 200));
+    painter.drawPolygon(QPolygonF({QPointF(18, 5), QPointF(28, 5), QPointF(22, 14)}));
+}
+
+void DrawPrinter(QPainter& painter) {
+    painter.setPen(QPen(Ink, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(25.5, 2.5, 13, 8));
+    painter.setBrush(QColor(120, 125, 140));
+    painter.drawRoundedRect(QRectF(20.5, 8.5, 23, 8), 2, 2);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(25.5, 13.5, 13, 4));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(60, 200, 60));
+    painter.drawEllipse(QPointF(40.5, 11), 1.2, 1.2);
+}
+
+void DrawKeptPicture(QPainter& painter) {
+    painter.setPen(QPen(Ink, 1));
+    painter.setBrush(QColor(170, 220, 255));
+    painter.drawRect(QRectF(17.5, 2.5, 20, 14));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 200, 0));
+    painter.drawEllipse(QPointF(23, 7), 2.5, 2.5);
+    painter.setBrush(QColor(60, 170, 60));
+    painter.drawPolygon(QPolygonF({QPointF(18, 16), QPointF(28, 8), QPointF(37, 16)}));
+    // An arrow into the picture: it is put away.
+    painter.setBrush(QColor(220, 40, 30));
+    painter.drawPolygon(QPolygonF({QPointF(41, 3), QPointF(45, 3), QPointF(45, 9), QPointF(48, 9),
+                                   QPointF(43, 15), QPointF(38, 9), QPointF(41, 9)}));
+}
+
+} // namespace
+
+QImage BarButtonPicture(BarButton button) {
+    QImage image;
+    QPainter painter;
+    switch (button) {
+    case BarButton::Undo:
+        BeginCard(image, painter, QStringLiteral("Zpět"));
+        DrawUndoArrow(painter);
+        break;
+    case BarButton::Print:
+        BeginCard(image, painter, QStringLiteral("Tisk"));
+        DrawPrinter(painter);
+        break;
+    case BarButton::Save:
+        BeginCard(image, painter, QStringLiteral("Uložit"));
+        DrawKeptPicture(painter);
+        break;
+    }
+    painter.end();
+    return image;
+}
+
+QImage SavedTickPicture() {
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 90, 0), 1));
+    painter.setBrush(QColor(200, 255, 200));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, Width - 1, Height - 1), 6, 6);
+    painter.setPen(QPen(QColor(0, 150, 0), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(20, 16), QPointF(28, 25), QPointF(44, 6)}));
+    return image;
+}

@@ -1,0 +1,308 @@
+// The options for families and classrooms in the window: without their keys nothing changes,
+// with them the bar buttons, their shortcuts, undo, keeping the picture and saving as you go.
+
+#include "ErrorBoxCatcher.h"
+#include "MainForm.h"
+#include "MainLayout.h"
+#include "TestImages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+constexpr TColor Red = 0x0000FF;
+const QByteArray AllKeys =
+    "tlacitko_zpet=1\npocet_zpet=5\ntlacitko_tisk=1\ntlacitko_ulozit=1\nukladat_prubezne=1\n";
+const char* const Controls[] = {"Panel1", "PaintBox1",    "Panel2",       "Image1",
+                                "Panel3", "SpeedButton1", "SpeedButton2", "Label1"};
+
+// Two rooms side by side: a wall at x = 100 of a 200 x 100 picture.
+QImage TwoRooms() {
+    QImage image = SolidImage(200, 100, White);
+    for (int y = 0; y < image.height(); ++y)
+        SetPixel(image, 100, y, Black);
+    return image;
+}
+
+// Where each control is, whether it shows, what the caption says and every pixel of the window.
+struct Look {
+    QList<QRect> geometry;
+    QList<bool> visible;
+    QString caption;
+    QImage window;
+};
+
+Look LookOf(TMainForm& form) {
+    Look look;
+    for (const char* name : Controls) {
+        auto* control = form.findChild<QWidget*>(name);
+        look.geometry << control->geometry();
+        look.visible << control->isVisible();
+    }
+    look.caption = form.findChild<QLabel*>("Label1")->text();
+    look.window = form.grab().toImage();
+    return look;
+}
+
+} // namespace
+
+class TestFamilyOptions : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolder> folder_;
+    QTemporaryDir home_;
+
+    std::unique_ptr<TMainForm> Start(const QByteArray& settings,
+                                     const QStringList& arguments = {}) {
+        QFile file(folder_->Path() + "nastaveni.ini");
+        if (!file.open(QIODevice::WriteOnly))
+            return nullptr;
+        file.write(settings);
+        file.close();
+        auto form =
+            std::make_unique<TMainForm>(StartupParams{folder_->Path(), arguments, {1024, 768}});
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            return nullptr;
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return nullptr;
+        return form;
+    }
+    static QToolButton* Button(TMainForm& form, const char* name) {
+        return form.findChild<QToolButton*>(name);
+    }
+    static void Fill(TMainForm& form, QPoint at) {
+        QTest::mouseClick(form.findChild<QWidget*>("Image1"), Qt::LeftButton, {}, at);
+    }
+    static void PickRed(TMainForm& form) {
+        QTest::mouseClick(form.findChild<QWidget*>("PaintBox1"), Qt::LeftButton, {}, {10, 150});
+    }
+    QString KeptFolder() const { return home_.filePath("pictures/Pinsola"); }
+    QStringList Kept() const { return QDir(KeptFolder()).entryList(QDir::Files); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(QDir(home_.path()).mkpath("config"));
+        QFile dirs(home_.filePath("config/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PICTURES_DIR=\"" + home_.filePath("pictures").toUtf8() + "\"\n");
+        dirs.close();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
+    }
+    void init() {
+        folder_ = std::make_unique<ProgramFolder>();
+        WriteBmp(folder_->Templates() + "domek.bmp", TwoRooms());
+        WriteBmp(folder_->Templates() + "kocka.bmp", TwoRooms());
+        QDir(home_.filePath("pictures")).removeRecursively();
+    }
+
+    // Keys that add no button leave the window as it is, to the pixel; a button changes the bar
+    // alone in template mode, and in single-picture mode brings the bar back without arrows.
+    void withoutButtonsTheWindowIsUnchanged_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<QStringList>("buttons");
+        for (const bool single : {false, true}) {
+            const char* mode = single ? "single" : "templates";
+            QTest::addRow("%s, no keys", mode) << QByteArray() << single << QStringList();
+            QTest::addRow("%s, keys at their defaults", mode)
+                << QByteArray("tlacitko_zpet=0\npocet_zpet=20\ntlacitko_tisk=0\n"
+                              "tlacitko_ulozit=0\nukladat_prubezne=0\n")
+                << single << QStringList();
+            QTest::addRow("%s, save as you go", mode)
+                << QByteArray("ukladat_prubezne=1\npocet_zpet=3\n") << single << QStringList();
+            QTest::addRow("%s, print", mode)
+                << QByteArray("tlacitko_tisk=1\n") << single << QStringList{"PrintButton"};
+            QTest::addRow("%s, all keys", mode)
+                << AllKeys << single << QStringList{"UndoButton", "PrintButton", "SaveButton"};
+        }
+    }
+    void withoutButtonsTheWindowIsUnchanged() {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, single);
+        QFETCH(QStringList, buttons);
+        const QStringList arguments =
+            single ? QStringList{folder_->Templates() + "domek.bmp"} : QStringList();
+        Look plain;
+        {
+            auto form = Start(QByteArray(), arguments);
+            QVERIFY(form);
+            plain = LookOf(*form);
+        }
+        auto form = Start(settings, arguments);
+        QVERIFY(form);
+        const Look look = LookOf(*form);
+        QCOMPARE(form->findChildren<QToolButton*>().size(), 2 + buttons.size());
+        if (buttons.isEmpty()) {
+            QCOMPARE(look.geometry, plain.geometry);
+            QCOMPARE(look.visible, plain.visible);
+            QCOMPARE(look.caption, plain.caption);
+            QVERIFY(look.window == plain.window);
+            return;
+        }
+        const QRect bar = form->findChild<QWidget*>("Panel3")->geometry();
+        QVERIFY(form->findChild<QWidget*>("Panel3")->isVisible());
+        QCOMPARE(form->findChild<QWidget*>("Image1")->geometry(), QRect(0, 0, 914, 711));
+        QCOMPARE(Button(*form, "SpeedButton1")->isVisible(), !single);
+        QCOMPARE(Button(*form, "SpeedButton2")->isVisible(), !single);
+        // Side by side in order, centred on the bar, each the size of its picture and more.
+        const QList<QRect> rects = BarButtonRects(bar.width(), int(buttons.size()));
+        for (int i = 0; i < buttons.size(); ++i) {
+            QToolButton* button = Button(*form, qPrintable(buttons[i]));
+            QVERIFY(button->isVisible());
+            QCOMPARE(button->geometry(), rects[i]);
+            QCOMPARE(button->iconSize(), QSize(64, 32));
+        }
+        QCOMPARE(rects.first().left() + rects.last().right(), bar.width() - 1);
+        QVERIFY(rects.first().left() > 113 && rects.last().right() < bar.width() - 111);
+        QVERIFY(rects.first().bottom() < 40); // above the caption line
+        if (!single) {
+            // Everything above the bar is the same.
+            const QRect above(0, 0, 1024, bar.top());
+            QVERIFY(look.window.copy(above) == plain.window.copy(above));
+        }
+    }
+
+    // Each shortcut works only with its own button's key.
+    void shortcutsBelongToTheirKeys_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("undoes");
+        QTest::addColumn<bool>("keeps");
+        QTest::addColumn<bool>("prints");
+        QTest::newRow("undo only") << QByteArray("tlacitko_zpet=1\n") << true << false << false;
+        QTest::newRow("keep only") << QByteArray("tlacitko_ulozit=1\n") << false << true << false;
+        QTest::newRow("print only") << QByteArray("tlacitko_tisk=1\n") << false << false << true;
+    }
+    void shortcutsBelongToTheirKeys() {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, undoes);
+        QFETCH(bool, keeps);
+        QFETCH(bool, prints);
+        auto form = Start(settings);
+        QVERIFY(form);
+        const QImage before = form->Area().Canvas().Image();
+        PickRed(*form);
+        Fill(*form, {300, 300});
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Area().Canvas().Image() == before, undoes);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Kept().size(), keeps ? 1 : 0);
+        // The print dialog is answered with Cancel, which prints nothing and reports nothing.
+        int dialogs = 0;
+        QTimer cancel;
+        connect(&cancel, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                ++dialogs;
+                dialog->reject();
+            }
+        });
+        cancel.start(20);
+        ErrorBoxCatcher boxes;
+        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(dialogs, prints ? 1 : 0);
+        QCOMPARE(boxes.texts, QStringList());
+    }
+
+    void undoAndRedoEndOnAMove() {
+        auto form = Start("tlacitko_zpet=1\n");
+        QVERIFY(form);
+        const QImage blank = form->Area().Canvas().Image();
+        PickRed(*form);
+        Fill(*form, {300, 300});
+        const QImage oneRoom = form->Area().Canvas().Image();
+        Fill(*form, {600, 300});
+        const QImage twoRooms = form->Area().Canvas().Image();
+        Button(*form, "UndoButton")->click();
+        QCOMPARE(form->Area().Canvas().Image(), oneRoom);
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Area().Canvas().Image(), blank);
+        Button(*form, "UndoButton")->click(); // nothing left
+        QCOMPARE(form->Area().Canvas().Image(), blank);
+        QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(form->Area().Canvas().Image(), oneRoom);
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form->Area().Canvas().Image(), twoRooms);
+
+        Button(*form, "SpeedButton2")->click();
+        Button(*form, "SpeedButton1")->click();
+        QCOMPARE(form->Area().Canvas().Image(), twoRooms);
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Area().Canvas().Image(), twoRooms);
+    }
+
+    void keepingThePictureShowsATickOrAnError() {
+        auto form = Start("tlacitko_ulozit=1\n");
+        QVERIFY(form);
+        PickRed(*form);
+        Fill(*form, {300, 300});
+        QToolButton* save = Button(*form, "SaveButton");
+        save->click();
+        QCOMPARE(Kept().size(), 1);
+        QVERIFY(Kept().first().startsWith("domek 20"));
+        QImage kept(KeptFolder() + "/" + Kept().first());
+        const TRect frame = form->Area().PictureRect();
+        QCOMPARE(kept.convertToFormat(QImage::Format_RGB888),
+                 form->Area().Canvas().Image().copy(frame.Left, frame.Top, frame.Right - frame.Left,
+                                                    frame.Bottom - frame.Top));
+        const auto picture = [&] { return save->icon().pixmap(64, 32).toImage(); };
+        QCOMPARE(picture(), QPixmap::fromImage(SavedTickPicture()).toImage());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            picture(), QPixmap::fromImage(BarButtonPicture(BarButton::Save)).toImage(), 3000);
+
+        // A file where the Pinsola folder should be.
+        QDir(KeptFolder()).removeRecursively();
+        QFile(KeptFolder()).open(QIODevice::WriteOnly);
+        const QImage coloured = form->Area().Canvas().Image();
+        ErrorBoxCatcher boxes;
+        save->click();
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().startsWith("Cannot create file " + KeptFolder() + "/domek 20"));
+        QCOMPARE(form->Area().Canvas().Image(), coloured);
+    }
+
+    // Each fill reaches the work copy at once; a failing save says so once, until one succeeds.
+    void savingAsYouGo() {
+        auto form = Start("ukladat_prubezne=1\n");
+        QVERIFY(form);
+        PickRed(*form);
+        const QString workCopy = folder_->Work() + "domek.bmp";
+        Fill(*form, {300, 300});
+        QCOMPARE(QImage(workCopy).convertToFormat(QImage::Format_RGB888),
+                 form->Area().Canvas().Image());
+        QCOMPARE(QFileInfo(workCopy + ".~rt").size(), 16);
+
+        ErrorBoxCatcher boxes;
+        QVERIFY(QFile::remove(workCopy));
+        QVERIFY(QDir(folder_->Work()).mkdir("domek.bmp")); // cannot be replaced by a file
+        Fill(*form, {600, 300});
+        PickRed(*form);
+        QTest::mouseClick(form->findChild<QWidget*>("PaintBox1"), Qt::LeftButton, {}, {80, 150});
+        Fill(*form, {300, 300});
+        Fill(*form, {600, 300});
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(boxes.texts, QStringList{"Cannot create file " + workCopy});
+        QCOMPARE(PixelAt(form->Area().Canvas().Image(), 600, 300), TColor(0x80FF80));
+
+        QVERIFY(QDir(folder_->Work()).rmdir("domek.bmp"));
+        PickRed(*form);
+        Fill(*form, {300, 300});
+        QCOMPARE(QImage(workCopy).convertToFormat(QImage::Format_RGB888),
+                 form->Area().Canvas().Image());
+        QVERIFY(QFile::remove(workCopy));
+        QVERIFY(QDir(folder_->Work()).mkdir("domek.bmp"));
+        Fill(*form, {600, 300});
+        QTRY_COMPARE(boxes.texts.size(), 2);
+    }
+};
+
+QTEST_MAIN(TestFamilyOptions)
+#include "test_family_options.moc"

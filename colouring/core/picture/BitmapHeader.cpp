@@ -1,6 +1,6 @@
 #include "BitmapHeader.h"
 
-#include <QtEndian>
+#include "HeaderFields.h"
 
 #include <algorithm>
 
@@ -14,10 +14,6 @@ constexpr quint32 Uncompressed = 0;
 constexpr quint32 Rle8 = 1;
 constexpr quint32 Rle4 = 2;
 constexpr quint32 BitFields = 3;
-
-template <class T> T Field(const QByteArray& head, qint64 offset) {
-    return qFromLittleEndian<T>(head.constData() + offset);
-}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "PlainBitmap.h"
 
-#include <QtEndian>
+#include "HeaderFields.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,14 +13,6 @@ constexpr quint16 BitsPerPixel = 24;
 constexpr quint32 Uncompressed = 0;
 // Qt's writer stores 72 dots per inch when the picture states none.
 constexpr int DefaultDotsPerMeter = 2834;
-
-template <class T> T Field(const QByteArray& head, qint64 offset) {
-    return qFromLittleEndian<T>(head.constData() + offset);
-}
-
-template <class T> void SetField(QByteArray& head, qint64 offset, T value) {
-    qToLittleEndian(value, head.data() + offset);
-}
 
 } // namespace
 

@@ -44,7 +44,7 @@ double TimeToFirstMap(xcb_connection_t* xcb, xcb_window_t root, char* program[])
     double elapsed = -1;
     while (true) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(xcb),
-                                                                          &std::free);
+                                                                         &std::free);
         if (!event)
             break;
         if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)

@@ -6,6 +6,7 @@
 #include "ImageView.h"
 #include "MainLayout.h"
 #include "PalettePanel.h"
+#include "PngIcon.h"
 #include "ProgramPaths.h"
 #include "ToQColor.h"
 
@@ -29,7 +30,7 @@ QToolButton* ArrowButton(const QString& name, const QString& image, QWidget* par
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIcon(QIcon(image));
+    button->setIcon(PngIcon(image));
     button->setIconSize(QSize(64, 32));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);

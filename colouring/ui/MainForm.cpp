@@ -9,6 +9,7 @@
 #include "PagePlacement.h"
 #include "PalettePanel.h"
 #include "PinsolaError.h"
+#include "PngIcon.h"
 #include "PrintPicture.h"
 #include "ProgramPaths.h"
 #include "ToQColor.h"
@@ -114,9 +115,9 @@ void TMainForm::BuildControls() {
     Panel3_ = new QWidget(Panel2_);
     Panel3_->setObjectName(QStringLiteral("Panel3"));
     SpeedButton1_ = ArrowButton(QStringLiteral("SpeedButton1"),
-                               QIcon(QStringLiteral(":/pinsola/arrow_left.png")), Panel3_);
+                               PngIcon(QStringLiteral(":/pinsola/arrow_left.png")), Panel3_);
     SpeedButton2_ = ArrowButton(QStringLiteral("SpeedButton2"),
-                               QIcon(QStringLiteral(":/pinsola/arrow_right.png")), Panel3_);
+                               PngIcon(QStringLiteral(":/pinsola/arrow_right.png")), Panel3_);
     connect(SpeedButton1_, &QToolButton::clicked, this,
             [this] { RunHandler(this, [&] { SpeedButton1Click(); }); });
     connect(SpeedButton2_, &QToolButton::clicked, this,

@@ -1,9 +1,23 @@
 #include "Resources.h"
 
+#include <QImageReader>
+
+namespace {
+
+// Read as XPM, Qt's own built-in reader: guessing the format would load every image plugin
+// before the window first shows.
+QPixmap ReadXpm(const QString& path) {
+    QImageReader reader(path, "xpm");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
 QIcon ProgramIcon() {
-    return QIcon(QStringLiteral(":/chromik/chromik.xpm"));
+    return QIcon(ReadXpm(QStringLiteral(":/chromik/chromik.xpm")));
 }
 
 QPixmap TickImage() {
-    return QPixmap(QStringLiteral(":/chromik/tick.xpm"));
+    return ReadXpm(QStringLiteral(":/chromik/tick.xpm"));
 }

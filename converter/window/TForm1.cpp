@@ -92,12 +92,12 @@ void TForm1::TrackBarChange(Slider slider, int position) {
 void TForm1::Button1Click() {
     RunHandler(this, [this] {
         const QList<QColor> customColors = SaveCustomColors();
-        ColorDialog1_->setCurrentColor(ToQColor(Model_.DialogColor()));
-        ColorDialog1_->adjustSize();
-        ColorDialog1_->move(
-            ColorDialogPosition(screen()->availableGeometry(), ColorDialog1_->size()));
-        if (ColorDialog1_->exec() == QDialog::Accepted)
-            Model_.ColorDialogAccepted(FromQColor(ColorDialog1_->selectedColor()));
+        QColorDialog& dialog = ColorDialog1();
+        dialog.setCurrentColor(ToQColor(Model_.DialogColor()));
+        dialog.adjustSize();
+        dialog.move(ColorDialogPosition(screen()->availableGeometry(), dialog.size()));
+        if (dialog.exec() == QDialog::Accepted)
+            Model_.ColorDialogAccepted(FromQColor(dialog.selectedColor()));
         else
             RestoreCustomColors(customColors);
     });
@@ -105,7 +105,8 @@ void TForm1::Button1Click() {
 
 void TForm1::About1Click() {
     RunHandler(this, [this] {
-        AboutBox_->move(CentredPosition(screen()->geometry(), AboutBox_->size()));
-        AboutBox_->exec();
+        TAboutBox& about = AboutBox();
+        about.move(CentredPosition(screen()->geometry(), about.size()));
+        about.exec();
     });
 }

@@ -46,6 +46,9 @@ private:
     void TrackBarChange(Slider slider, int position);
     void Button1Click();
     void About1Click();
+    // Made on first use: building them before the window shows would slow its start.
+    QColorDialog& ColorDialog1();
+    TAboutBox& AboutBox();
 
     ConverterModel Model_;
 
@@ -55,6 +58,6 @@ private:
     std::array<QToolButton*, 3> SpeedButtons_{}; // SpeedButton1 to SpeedButton3
     QPushButton* Button1_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
-    TAboutBox* AboutBox_ = nullptr;
+    std::unique_ptr<TAboutBox> AboutBox_;
     std::unique_ptr<QColorDialog> ColorDialog1_;
 };

@@ -32,11 +32,11 @@ void AddLabel(QWidget* parent, const char* name, const QString& text, const QRec
     AddDesignedLabel(parent, name, text, geometry, VclFont(13, true));
 }
 
-QToolButton* AddSpeedButton(QWidget* parent, const char* name, int x, int y) {
+QToolButton* AddSpeedButton(QWidget* parent, const char* name, int x, int y, const QPixmap& tick) {
     auto* button = Place(new QToolButton(parent), name, {x, y, 23, 22});
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(TickImage());
+    button->setIcon(tick);
     button->setIconSize(QSize(16, 16));
     return button;
 }
@@ -68,16 +68,17 @@ void TForm1::BuildControls() {
         return edit;
     };
 
+    const QPixmap tick = TickImage();
     AddLabel(this, "Label5", QStringLiteral("BGR - HEX:"), {8, 126, 80, 16});
     addEdit(Field::Edit2, "Edit2", {96, 123, 65, 24}, 13);
-    SpeedButtons_[1] = AddSpeedButton(this, "SpeedButton2", 161, 124);
+    SpeedButtons_[1] = AddSpeedButton(this, "SpeedButton2", 161, 124, tick);
     AddLabel(this, "Label6", QStringLiteral("Index c."), {8, 158, 54, 16});
     addEdit(Field::Edit3, "Edit3", {72, 155, 89, 24}, 13);
-    SpeedButtons_[2] = AddSpeedButton(this, "SpeedButton3", 161, 156);
+    SpeedButtons_[2] = AddSpeedButton(this, "SpeedButton3", 161, 156, tick);
 
     AddLabel(this, "Label1", QStringLiteral("RGB - HEX:"), {8, 200, 80, 16});
     addEdit(Field::Edit1, "Edit1", {88, 197, 73, 24}, 13);
-    SpeedButtons_[0] = AddSpeedButton(this, "SpeedButton1", 163, 198);
+    SpeedButtons_[0] = AddSpeedButton(this, "SpeedButton1", 163, 198, tick);
     // The hex and index fields are reached with the mouse only.
     for (const Field field : {Field::Edit1, Field::Edit2, Field::Edit3})
         EditOf(field)->setFocusPolicy(Qt::ClickFocus);
@@ -109,10 +110,19 @@ void TForm1::BuildControls() {
     PopupMenu1_ = new QMenu(this);
     PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1_->addAction(QStringLiteral("About"))->setObjectName(QStringLiteral("About1"));
+}
 
-    ColorDialog1_ = std::make_unique<QColorDialog>(this);
-    ColorDialog1_->setObjectName(QStringLiteral("ColorDialog1"));
-    ColorDialog1_->setOption(QColorDialog::DontUseNativeDialog);
+QColorDialog& TForm1::ColorDialog1() {
+    if (!ColorDialog1_) {
+        ColorDialog1_ = std::make_unique<QColorDialog>(this);
+        ColorDialog1_->setObjectName(QStringLiteral("ColorDialog1"));
+        ColorDialog1_->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    return *ColorDialog1_;
+}
 
-    AboutBox_ = new TAboutBox(this);
+TAboutBox& TForm1::AboutBox() {
+    if (!AboutBox_)
+        AboutBox_ = std::make_unique<TAboutBox>(this);
+    return *AboutBox_;
 }

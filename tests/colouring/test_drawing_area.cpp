@@ -97,8 +97,10 @@ private slots:
             QTest::addRow("%s, 1:1", name) << QSize(120, 9) << TRect{3, 2, 123, 11} << int(format);
             QTest::addRow("%s, one column more", name)
                 << QSize(120, 9) << TRect{0, 0, 121, 10} << int(format);
-            QTest::addRow("%s, halved", name) << QSize(240, 20) << TRect{1, 1, 121, 11} << int(format);
-            QTest::addRow("%s, enlarged", name) << QSize(7, 3) << TRect{2, 0, 100, 12} << int(format);
+            QTest::addRow("%s, halved", name)
+                << QSize(240, 20) << TRect{1, 1, 121, 11} << int(format);
+            QTest::addRow("%s, enlarged", name)
+                << QSize(7, 3) << TRect{2, 0, 100, 12} << int(format);
             QTest::addRow("%s, cut at the edges", name)
                 << QSize(100, 10) << TRect{-30, -2, 102, 14} << int(format);
         }
@@ -121,6 +123,34 @@ private slots:
                     expected = PixelAt(source, int((x - rect.Left) * source.width() / width),
                                        int((y - rect.Top) * source.height() / height));
                 if (PixelAt(image, x, y) != expected)
+                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
+    // A resized area keeps its old pixels at the top left and is blue elsewhere.
+    void resizeKeepsTopLeftAndFillsBlue_data() {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("grown") << QSize(91, 35) << QSize(130, 40);
+        QTest::newRow("shrunk") << QSize(91, 35) << QSize(50, 20);
+        QTest::newRow("wider, shorter") << QSize(91, 35) << QSize(130, 20);
+        QTest::newRow("narrower, taller") << QSize(91, 35) << QSize(7, 41);
+        QTest::newRow("from nothing") << QSize(0, 0) << QSize(9, 5);
+    }
+    void resizeKeepsTopLeftAndFillsBlue() {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        constexpr TColor kept = 0x123456;
+        AreaBitmap canvas;
+        canvas.SetSize(from.width(), from.height());
+        canvas.FillRect({0, 0, from.width(), from.height()}, kept);
+        canvas.SetSize(to.width(), to.height());
+        const QImage& image = canvas.Image();
+        QCOMPARE(image.size(), to);
+        for (int y = 0; y < to.height(); ++y)
+            for (int x = 0; x < to.width(); ++x) {
+                const bool old = x < from.width() && y < from.height();
+                if (PixelAt(image, x, y) != (old ? kept : BackgroundColor))
                     QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
             }
     }

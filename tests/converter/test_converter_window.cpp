@@ -324,14 +324,16 @@ void TestConverterWindow::rightClickOffersAbout() {
 
 void TestConverterWindow::aboutBoxOpensCentredIgnoresEscAndStaysAlive() {
     TypeInto("Edit1", "ff");
-    auto* about = Control<QDialog>("AboutBox");
-    QPointer<QDialog> alive = about;
+    QPointer<QDialog> about;
     QStringList seen;
     bool modal = false;
     QPoint position;
     bool keptOpenByEsc = false;
     WhenModalOpens([&](QWidget* window) {
-        modal = window == about;
+        about = qobject_cast<QDialog*>(window);
+        modal = about && about->objectName() == "AboutBox";
+        if (!modal)
+            return;
         position = about->pos();
         for (const char* name : {"ProductName", "Version"})
             seen << about->findChild<QLabel*>(name)->text();
@@ -346,6 +348,7 @@ void TestConverterWindow::aboutBoxOpensCentredIgnoresEscAndStaysAlive() {
                       menu->actionGeometry(menu->actions().first()).center());
 
     QVERIFY(modal);
+    QPointer<QDialog> alive = about;
     QVERIFY(keptOpenByEsc);
     QCOMPARE(seen, (QStringList{"Product Name: Chromik", "Version: 1.1"}));
     QCOMPARE(about->size(), QSize(298, 213));

@@ -1,5 +1,7 @@
 #include "AreaBitmap.h"
 
+#include "HugePageImage.h"
+
 #include "SwapRedBlue.h"
 #include "ToQColor.h"
 
@@ -34,12 +36,18 @@ AreaBitmap::AreaBitmap() : image_(InitialWidth, InitialHeight, QImage::Format_RG
 void AreaBitmap::SetSize(int width, int height) {
     if (width == image_.width() && height == image_.height())
         return;
-    QImage resized(width, height, QImage::Format_RGB888);
+    QImage resized = HugePageRgb888(width, height);
     if (resized.isNull() && width > 0 && height > 0)
         throw std::bad_alloc();
-    resized.fill(ToQColor(BackgroundColor));
-    QPainter(&resized).drawImage(0, 0, image_);
-    image_ = std::move(resized);
+    // Row copies: Qt's fill and draw take a slow path for 24-bit images, and this runs before
+    // the first picture shows.
+    const int keptWidth = std::min(width, image_.width());
+    const int keptHeight = std::min(height, image_.height());
+    for (int y = 0; y < keptHeight; ++y)
+        std::memcpy(resized.scanLine(y), image_.constScanLine(y), qsizetype(keptWidth) * 3);
+    std::swap(image_, resized);
+    FillRect({keptWidth, 0, width, keptHeight}, BackgroundColor);
+    FillRect({0, keptHeight, width, height}, BackgroundColor);
 }
 
 void AreaBitmap::Assign(const QImage& image) {

@@ -1,0 +1,18 @@
+// bare-window: the yardstick of the start-up benchmark, an empty Qt window shown as the
+// programs show theirs (full screen with --full-screen).
+#include <QApplication>
+#include <QWidget>
+
+#include <cstring>
+
+int main(int argc, char* argv[]) {
+    const bool fullScreen = argc > 1 && std::strcmp(argv[1], "--full-screen") == 0;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QWidget window;
+    if (fullScreen)
+        window.showFullScreen();
+    else
+        window.show();
+    return app.exec();
+}

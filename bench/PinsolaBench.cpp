@@ -99,16 +99,21 @@ qint64 ChangedPixels(const QImage& before, const QImage& after) {
     return changed;
 }
 
+// Shows the picture as a work copy, 1:1 in an area of its own size; returns that size.
+QSize LoadAsWorkCopy(const QString& path, DrawingArea& area) {
+    const std::optional<QImage> picture = ReadBitmapFile(path);
+    if (!picture || !area.LoadPicture(path, false, picture->width(), picture->height()))
+        throw Failure{QStringLiteral("cannot read %1").arg(path)};
+    return picture->size();
+}
+
 // The picture is shown as a work copy, 1:1 in an area of its own size, so that the click runs
 // the program's own rule: inside the picture, and no outline unless white.
 void Fill(const Arguments& args) {
     if (args.positional.size() != 3)
         throw UsageError{};
-    const QString path = args.positional[0];
-    const std::optional<QImage> picture = ReadBitmapFile(path);
     DrawingArea area;
-    if (!picture || !area.LoadPicture(path, false, picture->width(), picture->height()))
-        throw Failure{QStringLiteral("cannot read %1").arg(path)};
+    LoadAsWorkCopy(args.positional[0], area);
     area.Canvas().SetBrushColor(args.colour);
     const QImage original = area.Canvas().Image().copy();
     const int x = args.Int(1), y = args.Int(2);
@@ -146,13 +151,10 @@ void Navigate(const Arguments& args) {
 void Memset(const Arguments& args) {
     if (args.positional.size() != 1)
         throw UsageError{};
-    const QString path = args.positional[0];
-    const std::optional<QImage> picture = ReadBitmapFile(path);
     DrawingArea area;
-    if (!picture || !area.LoadPicture(path, false, picture->width(), picture->height()))
-        throw Failure{QStringLiteral("cannot read %1").arg(path)};
+    const QSize size = LoadAsWorkCopy(args.positional[0], area);
     MemsetReference memset(area.Canvas().Image().sizeInBytes());
-    const qint64 pixels = qint64(picture->width()) * picture->height();
+    const qint64 pixels = qint64(size.width()) * size.height();
     Report(pixels, Time(args.repeats, [] {}, [&] { memset.Milliseconds(); }));
 }
 

@@ -6,11 +6,8 @@
 
 namespace {
 
-constexpr qint64 FileHeaderSize = 14;
 constexpr quint32 OldHeaderSize = 12;
-constexpr quint32 InfoHeaderSize = 40;
 constexpr quint32 V4HeaderSize = 108;
-constexpr quint32 Uncompressed = 0;
 constexpr quint32 Rle8 = 1;
 constexpr quint32 Rle4 = 2;
 constexpr quint32 BitFields = 3;
@@ -31,13 +28,13 @@ qint64 BitmapHeader::RowBytes() const {
 }
 
 std::optional<BitmapHeader> ParseBitmapHeader(const QByteArray& head) {
-    if (head.size() < FileHeaderSize + 4)
+    if (head.size() < FileHeaderBytes + 4)
         return std::nullopt;
-    const quint32 headerSize = Field<quint32>(head, FileHeaderSize);
+    const quint32 headerSize = Field<quint32>(head, FileHeaderBytes);
     // Qt reads the 40-byte layout for these sizes and the old 16-bit one for any other.
-    const bool wide = headerSize == InfoHeaderSize || headerSize == 64 ||
+    const bool wide = headerSize == InfoHeaderBytes || headerSize == 64 ||
                       headerSize == V4HeaderSize || headerSize == 124;
-    if (head.size() < FileHeaderSize + (wide ? InfoHeaderSize : OldHeaderSize))
+    if (head.size() < FileHeaderBytes + (wide ? InfoHeaderBytes : OldHeaderSize))
         return std::nullopt;
     BitmapHeader header;
     header.Width = wide ? Field<qint32>(head, 18) : Field<qint16>(head, 18);
@@ -52,7 +49,7 @@ std::optional<BitmapHeader> ParseBitmapHeader(const QByteArray& head) {
 
     // From version 4 on the masks are part of the header; before, they follow it.
     const bool masksFollow = header.Compression == BitFields && headerSize < V4HeaderSize;
-    const qint64 masksAt = masksFollow ? FileHeaderSize + headerSize : FileHeaderSize + 40;
+    const qint64 masksAt = masksFollow ? FileHeaderBytes + headerSize : FileHeaderBytes + 40;
     if (header.HasBitFields() && header.Compression == Uncompressed) {
         header.ColourMasks = {0x7C00, 0x03E0, 0x001F};
     } else if (header.HasBitFields()) {
@@ -69,7 +66,7 @@ std::optional<BitmapHeader> ParseBitmapHeader(const QByteArray& head) {
     const qint64 tableEntry = headerSize == OldHeaderSize ? 3 : 4;
     // The decoder takes the data offset only when it lies past the headers and colour table.
     header.PixelStart = std::max<qint64>(Field<quint32>(head, 10),
-                                         FileHeaderSize + headerSize + (masksFollow ? 12 : 0) +
+                                         FileHeaderBytes + headerSize + (masksFollow ? 12 : 0) +
                                              colours * tableEntry);
     return header;
 }

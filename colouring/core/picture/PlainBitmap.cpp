@@ -7,10 +7,7 @@
 
 namespace {
 
-constexpr qint64 FileHeaderBytes = 14;
-constexpr quint32 InfoHeaderBytes = 40;
 constexpr quint16 BitsPerPixel = 24;
-constexpr quint32 Uncompressed = 0;
 // Qt's writer stores 72 dots per inch when the picture states none.
 constexpr int DefaultDotsPerMeter = 2834;
 

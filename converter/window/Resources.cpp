@@ -1,23 +1,14 @@
 #include "Resources.h"
 
-#include <QImageReader>
-
-namespace {
-
-// Read as XPM, Qt's own built-in reader: guessing the format would load every image plugin
-// before the window first shows.
-QPixmap ReadXpm(const QString& path) {
-    QImageReader reader(path, "xpm");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
-} // namespace
+// The pictures are XPM, which is C: compiled in and decoded by Qt's built-in reader without
+// QImageReader, which would scan every image plugin before the window first shows.
+#include "chromik.xpm"
+#include "tick.xpm"
 
 QIcon ProgramIcon() {
-    return QIcon(ReadXpm(QStringLiteral(":/chromik/chromik.xpm")));
+    return QIcon(QPixmap(chromik));
 }
 
 QPixmap TickImage() {
-    return ReadXpm(QStringLiteral(":/chromik/tick.xpm"));
+    return QPixmap(tick);
 }

@@ -8,7 +8,6 @@ int RunChromik(int, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    TForm1 form;
-    form.show();
+    const std::unique_ptr<TForm1> form = TForm1::ShowNew();
     return app.exec();
 }

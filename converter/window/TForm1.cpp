@@ -17,8 +17,27 @@
 #include <QScreen>
 #include <QToolButton>
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), Model_(this) {
+TForm1::TForm1(QWidget* parent) : TForm1(parent, WindowOnly{}) {
+    FinishControls();
+}
+
+TForm1::TForm1(QWidget* parent, WindowOnly) : QWidget(parent), Model_(this) {
     KeepNoSettings();
+    BuildWindow();
+}
+
+std::unique_ptr<TForm1> TForm1::ShowNew() {
+    std::unique_ptr<TForm1> form(new TForm1(nullptr, WindowOnly{}));
+    form->show();
+    form->FinishControls();
+    // Children made after their window shows stay hidden until shown themselves.
+    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            child->show();
+    return form;
+}
+
+void TForm1::FinishControls() {
     BuildControls();
     SwatchColorSet(Model_.SwatchColor());
     ConnectHandlers();

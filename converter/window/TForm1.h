@@ -24,11 +24,21 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // A new window, shown before its controls are made: the first text loads the system's fonts
+    // and the first shown control wakes the accessibility bridge, which connects to the session
+    // bus; the window system maps the window meanwhile. The controls are all in place before
+    // the window's first paint.
+    static std::unique_ptr<TForm1> ShowNew();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    struct WindowOnly {};
+    TForm1(QWidget* parent, WindowOnly);
+    void BuildWindow();
     void BuildControls();
+    void FinishControls();
     void ConnectHandlers();
     FieldEdit* EditOf(Field field) const { return Edits_[static_cast<std::size_t>(field)]; }
     TrackBar* TrackBarOf(Slider slider) const {

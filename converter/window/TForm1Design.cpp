@@ -43,14 +43,16 @@ QToolButton* AddSpeedButton(QWidget* parent, const char* name, int x, int y, con
 
 } // namespace
 
-void TForm1::BuildControls() {
+void TForm1::BuildWindow() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Chromik"));
     setWindowIcon(ProgramIcon());
     setWindowFlags(DialogFrameFlags);
     setFixedSize(194, 403);
     setFont(VclFont(11));
+}
 
+void TForm1::BuildControls() {
     Panel1_ = Place(new QFrame(this), "Panel1", {0, 8, 191, 105});
     Panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1_->setAutoFillBackground(true);

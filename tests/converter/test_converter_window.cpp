@@ -22,6 +22,7 @@ private slots:
     void cleanup();
 
     void startsOnBlackWithTheFocusOnTheDialogButton();
+    void startLooksLikeAWindowBuiltAtOnce();
     void controlsSitWhereDesigned_data();
     void controlsSitWhereDesigned();
     void onlyTheBevelsHaveHints();
@@ -51,9 +52,9 @@ private:
     std::unique_ptr<TForm1> Form_;
 };
 
+// As the program starts: the window shows before its controls are made.
 void TestConverterWindow::init() {
-    Form_ = std::make_unique<TForm1>();
-    Form_->show();
+    Form_ = TForm1::ShowNew();
     QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
 }
 
@@ -95,6 +96,20 @@ void TestConverterWindow::startsOnBlackWithTheFocusOnTheDialogButton() {
     QVERIFY(Form_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!Form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!Form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void TestConverterWindow::startLooksLikeAWindowBuiltAtOnce() {
+    TForm1 builtAtOnce;
+    builtAtOnce.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&builtAtOnce));
+    const auto names = [](const QWidget& window) {
+        QStringList names;
+        for (const QWidget* child : window.findChildren<QWidget*>())
+            names << child->objectName() + (child->isVisibleTo(&window) ? "" : " hidden");
+        return names;
+    };
+    QCOMPARE(names(*Form_), names(builtAtOnce));
+    QCOMPARE(Form_->grab().toImage(), builtAtOnce.grab().toImage());
 }
 
 void TestConverterWindow::controlsSitWhereDesigned_data() {

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <array>
+
 namespace {
 
 const QString Credit = QStringLiteral("Pinsola, https://pinsola.example/, Verze:1.1 ...   ");
@@ -115,14 +117,15 @@ void TMainForm::BuildControls() {
     Panel3_ = new QWidget(Panel2_);
     Panel3_->setObjectName(QStringLiteral("Panel3"));
     SpeedButton1_ = ArrowButton(QStringLiteral("SpeedButton1"),
-                               PngIcon(QStringLiteral(":/pinsola/arrow_left.png")), Panel3_);
+                                PngIcon(QStringLiteral(":/pinsola/arrow_left.png")), Panel3_);
     SpeedButton2_ = ArrowButton(QStringLiteral("SpeedButton2"),
-                               PngIcon(QStringLiteral(":/pinsola/arrow_right.png")), Panel3_);
+                                PngIcon(QStringLiteral(":/pinsola/arrow_right.png")), Panel3_);
     connect(SpeedButton1_, &QToolButton::clicked, this,
             [this] { RunHandler(this, [&] { SpeedButton1Click(); }); });
     connect(SpeedButton2_, &QToolButton::clicked, this,
             [this] { RunHandler(this, [&] { SpeedButton2Click(); }); });
-    Label1_ = new QLabel(Credit, Panel3_);
+    // Its text comes with the picture's size: a label's text wakes the accessibility bridge too.
+    Label1_ = new QLabel(Panel3_);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setAlignment(Qt::AlignCenter);
 }
@@ -178,11 +181,25 @@ void TMainForm::resizeEvent(QResizeEvent*) {
     ApplyLayout();
 }
 
+void TMainForm::ShowAtStart() {
+    // The first control shown wakes the accessibility bridge, which connects to the session bus
+    // and can take longer than the map itself: the panels show once the window is on its way.
+    const std::array<QWidget*, 2> panels{Panel1_, Panel2_};
+    for (QWidget* panel : panels)
+        panel->hide();
+    formShowFollows_ = true;
+    showFullScreen();
+    for (QWidget* panel : panels)
+        panel->show();
+    RunHandler(this, [this] { FormShow(); });
+}
+
 void TMainForm::showEvent(QShowEvent*) {
     if (shown_)
         return;
     shown_ = true;
-    RunHandler(this, [this] { FormShow(); });
+    if (!formShowFollows_)
+        RunHandler(this, [this] { FormShow(); });
     // Esc must work before any click, also without a window manager to hand out the focus.
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
@@ -191,7 +208,7 @@ void TMainForm::showEvent(QShowEvent*) {
 void TMainForm::FormShow() {
     ShowPicture();
     SetCurrentColor(Settings_.Palette.front());
-    Label1_->setText(Label1_->text() +
+    Label1_->setText(Credit +
                      QStringLiteral("%1x%2 pixelů").arg(Image1_->width()).arg(Image1_->height()));
 }
 

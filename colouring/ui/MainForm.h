@@ -37,6 +37,11 @@ class TMainForm : public QWidget {
 public:
     explicit TMainForm(const StartupParams& params);
 
+    // Shows the window full screen and only then its panels and its show handler: the window
+    // system maps the window while the first picture is read and drawn, and all of it is in
+    // place before the first paint. A plain show() runs the handler before the window maps.
+    void ShowAtStart();
+
     const QString& TemplateDir() const { return TemplateDir_; }
     const QString& CurrentFile() const { return Book_.CurrentFile(); }
     const QString& WorkDir() const { return Book_.WorkDir(); }
@@ -95,6 +100,7 @@ private:
     PictureBook Book_;
     SettingsState Settings_;
     bool shown_ = false;
+    bool formShowFollows_ = false;
     // A failing save as you go is reported once, until a save succeeds again.
     bool saveAsYouGoFailing_ = false;
 };

@@ -43,7 +43,7 @@ int RunPinsola(int argc, char* argv[]) {
     });
     if (!started)
         return 0;
-    form->showFullScreen();
+    form->ShowAtStart();
     app.exec();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,27 @@ private slots:
         QCOMPARE(Child(*form, "Image1")->height(), single ? 768 : 711);
         const QString text = qobject_cast<QLabel*>(Child(*form, "Label1"))->text();
         QVERIFY(text.endsWith(single ? "914x768 pixelů" : "914x711 pixelů"));
+    }
+
+    // As the program starts: the window maps before its panels show and its first picture is
+    // drawn, and ends up as a plain show() leaves it.
+    void startShowsWhatAPlainShowDoes() {
+        AddTemplates();
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        const auto look = [](TMainForm& form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(Child(form, "Panel1")->isVisible() && Child(form, "Panel2")->isVisible());
+            QCOMPARE(form.CurrentFile(), form.TemplateDir() + "a.bmp");
+        };
+        TMainForm started(StartupParams{folder_->Path(), {}, screen});
+        started.ShowAtStart();
+        look(started);
+        TMainForm shown(StartupParams{folder_->Path(), {}, screen});
+        shown.show();
+        look(shown);
+        QCOMPARE(qobject_cast<QLabel*>(Child(started, "Label1"))->text(),
+                 qobject_cast<QLabel*>(Child(shown, "Label1"))->text());
+        QCOMPARE(started.grab().toImage(), shown.grab().toImage());
     }
 
     void singlePictureModeNeedsNoTemplatesFolder() {

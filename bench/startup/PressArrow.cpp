@@ -1,0 +1,182 @@
+// press-arrow: starts a program on the current X display, clicks one point of its window again
+// and again through the XTEST extension and prints how long each click took to reach the
+// screen: from the click until the last drawing the click caused (DAMAGE extension), median
+// and best of --repeat clicks. Beside it, the yardstick of the arrow press: writing the bytes
+// of FILE with one fsync and reading them back, measured between the clicks.
+//
+//   press-arrow [--repeat N] X Y FILE -- PROGRAM [ARGUMENTS...]
+//
+// A click counts as drawn once the window has been quiet for 300 ms; no window manager needed.
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
+
+constexpr auto Quiet = std::chrono::milliseconds(300);
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The next event, or none once `until` has passed.
+Event NextEvent(xcb_connection_t* xcb, Clock::time_point until) {
+    while (true) {
+        if (xcb_generic_event_t* event = xcb_poll_for_event(xcb))
+            return Event(event, &std::free);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0)
+            return Event(nullptr, &std::free);
+        pollfd fd{xcb_get_file_descriptor(xcb), POLLIN, 0};
+        poll(&fd, 1, static_cast<int>(left.count()) + 1);
+    }
+}
+
+// Waits until the window has drawn nothing for Quiet; returns the time of its last drawing.
+Clock::time_point LastDrawing(xcb_connection_t* xcb, uint8_t damageEvent,
+                              xcb_damage_damage_t damage, Clock::time_point since) {
+    Clock::time_point last = since;
+    while (Event event = NextEvent(xcb, Clock::now() + Quiet)) {
+        if ((event->response_type & 0x7f) == damageEvent + XCB_DAMAGE_NOTIFY) {
+            last = Clock::now();
+            xcb_damage_subtract(xcb, damage, XCB_NONE, XCB_NONE);
+            xcb_flush(xcb);
+        }
+    }
+    return last;
+}
+
+xcb_window_t FirstMappedWindow(xcb_connection_t* xcb, xcb_window_t root) {
+    while (Event event = NextEvent(xcb, Clock::now() + std::chrono::seconds(30))) {
+        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+            continue;
+        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
+        if (map->event == root && !map->override_redirect)
+            return map->window;
+    }
+    return XCB_NONE;
+}
+
+void Click(xcb_connection_t* xcb, xcb_window_t root, int16_t x, int16_t y) {
+    xcb_test_fake_input(xcb, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, x, y, 0);
+    xcb_test_fake_input(xcb, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
+    xcb_test_fake_input(xcb, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
+    xcb_flush(xcb);
+}
+
+// Writing the bytes with one fsync and reading them back, as a save and a load do.
+double WriteAndReadBack(const std::string& path, std::vector<char>& bytes) {
+    const Clock::time_point start = Clock::now();
+    const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || write(out, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        fsync(out) != 0)
+        std::perror("press-arrow: yardstick write");
+    close(out);
+    const int in = open(path.c_str(), O_RDONLY);
+    if (in < 0 || read(in, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        std::perror("press-arrow: yardstick read");
+    close(in);
+    const double ms = MillisecondsBetween(start, Clock::now());
+    unlink(path.c_str());
+    return ms;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    int repeat = 9;
+    int first = 1;
+    if (first + 1 < argc && std::strcmp(argv[first], "--repeat") == 0) {
+        repeat = std::atoi(argv[first + 1]);
+        first += 2;
+    }
+    if (first + 4 >= argc || std::strcmp(argv[first + 3], "--") != 0 || repeat < 1) {
+        std::fprintf(stderr,
+                     "usage: press-arrow [--repeat N] X Y FILE -- PROGRAM [ARGUMENTS...]\n");
+        return 2;
+    }
+    const auto x = static_cast<int16_t>(std::atoi(argv[first]));
+    const auto y = static_cast<int16_t>(std::atoi(argv[first + 1]));
+    struct stat file {};
+    if (stat(argv[first + 2], &file) != 0) {
+        std::perror(argv[first + 2]);
+        return 1;
+    }
+    std::vector<char> bytes(static_cast<std::size_t>(file.st_size), 'x');
+    const std::string yardstickPath = std::string(argv[first + 2]) + ".yardstick";
+    char** program = argv + first + 4;
+
+    xcb_connection_t* xcb = xcb_connect(nullptr, nullptr);
+    const xcb_query_extension_reply_t* damageInfo =
+        xcb_connection_has_error(xcb) ? nullptr : xcb_get_extension_data(xcb, &xcb_damage_id);
+    if (!damageInfo || !damageInfo->present) {
+        std::fprintf(stderr, "press-arrow: no X display with the DAMAGE extension\n");
+        return 1;
+    }
+    std::free(xcb_damage_query_version_reply(
+        xcb, xcb_damage_query_version(xcb, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(xcb, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(xcb);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(program[0], program);
+        _exit(127);
+    }
+    int status = 1;
+    const xcb_window_t window = FirstMappedWindow(xcb, root);
+    if (window != XCB_NONE) {
+        const xcb_damage_damage_t damage = xcb_generate_id(xcb);
+        xcb_damage_create(xcb, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(xcb);
+        LastDrawing(xcb, damageInfo->first_event, damage, Clock::now());
+        std::vector<double> clicks, yardsticks;
+        for (int i = 0; i < repeat; ++i) {
+            const Clock::time_point start = Clock::now();
+            Click(xcb, root, x, y);
+            clicks.push_back(MillisecondsBetween(
+                start, LastDrawing(xcb, damageInfo->first_event, damage, start)));
+            yardsticks.push_back(WriteAndReadBack(yardstickPath, bytes));
+        }
+        const double click = Median(clicks);
+        const double yardstick = Median(yardsticks);
+        std::printf("click_median_ms %.1f\nclick_best_ms %.1f\nwrite_read_ms %.1f\n"
+                    "x_write_read %.2f\n",
+                    click, *std::min_element(clicks.begin(), clicks.end()), yardstick,
+                    click / yardstick);
+        status = 0;
+    } else {
+        std::fprintf(stderr, "press-arrow: %s mapped no window\n", program[0]);
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    xcb_disconnect(xcb);
+    return status;
+}

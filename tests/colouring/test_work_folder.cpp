@@ -7,8 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +58,47 @@ private slots:
         const QByteArray bytes = ReadAll(Path("pic.bmp"));
         QCOMPARE(bytes.left(2), QByteArray("BM"));
         QCOMPARE(int(bytes[28]), 24); // bits per pixel
+    }
+
+    // Each save keeps the copy it replaced and the next save writes over it, cut to its own
+    // length. A spare that still names a work copy, as a save cut off after linking it leaves,
+    // or that is no file, is never written over.
+    void savesWriteOverOnlyAFreeSpare_data() {
+        QTest::addColumn<QString>("spare");
+        QTest::newRow("larger copy") << "larger";
+        QTest::newRow("still a work copy") << "linked";
+        QTest::newRow("a folder") << "folder";
+    }
+    void savesWriteOverOnlyAFreeSpare() {
+        QFETCH(QString, spare);
+        QTemporaryDir dir;
+        const auto path = [&](const char* name) { return dir.path() + "/" + name; };
+        const QByteArray sparePath = QFile::encodeName(path(".spare.new"));
+        const QImage big = SolidImage(640, 480, BackgroundColor);
+        const QImage small = SolidImage(31, 7, TColor(0x123456));
+        SaveWorkCopy(big, TRect{0, 0, 640, 480}, path("a.bmp"));
+        if (spare == "larger")
+            SaveWorkCopy(big, TRect{0, 0, 640, 480}, path("a.bmp"));
+        else if (spare == "linked")
+            QCOMPARE(link(QFile::encodeName(path("a.bmp")).constData(), sparePath.constData()), 0);
+        else
+            QVERIFY(QDir(dir.path()).mkdir(".spare.new"));
+        struct stat before {};
+        QCOMPARE(lstat(sparePath.constData(), &before), 0);
+        const QByteArray a = ReadAll(path("a.bmp"));
+
+        SaveWorkCopy(small, TRect{0, 0, 31, 7}, path("b.bmp"));
+        QCOMPARE(ReadAll(path("a.bmp")), a);
+        QCOMPARE(QImageReader(path("b.bmp"), "bmp").read().convertToFormat(QImage::Format_RGB888),
+                 small);
+        QCOMPARE(QFileInfo(path("b.bmp")).size(), 54 + 7 * 96);
+        struct stat after {};
+        QCOMPARE(stat(QFile::encodeName(path("b.bmp")).constData(), &after), 0);
+        QCOMPARE(after.st_ino == before.st_ino, spare == "larger");
+
+        SaveWorkCopy(small, TRect{0, 0, 31, 7}, path("b.bmp"));
+        DropSpare(dir.path() + "/");
+        QCOMPARE(QFileInfo::exists(path(".spare.new")), spare == "folder");
     }
 
     // The disk fills up in the first block of the copy, or after some blocks are written.

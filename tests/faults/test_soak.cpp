@@ -85,10 +85,16 @@ private slots:
                                                      .arg(growth)
                                                      .arg(areaBytes)));
         QCOMPARE(boxes.texts, QStringList());
-        // Nothing but work copies and their frame files gathered in the work folder.
-        QCOMPARE(QDir(folder.Work()).entryList(QDir::Files | QDir::Hidden).size(),
-                 2 * pictures.size());
+        // Nothing but work copies, their frame files and the one copy saves keep to write over
+        // gathered in the work folder; closing lets that one go.
+        const auto workFiles = [&] {
+            return QDir(folder.Work()).entryList(QDir::Files | QDir::Hidden);
+        };
+        QStringList files = workFiles();
+        files.removeOne(".spare.new");
+        QCOMPARE(files.size(), 2 * pictures.size());
         QVERIFY(form->close());
+        QVERIFY(!workFiles().contains(".spare.new"));
     }
 };
 

@@ -6,6 +6,7 @@
 
 class QFile;
 
-// Creates the file at path, lets write fill it, and sees its bytes onto the disk. False, leaving
-// no file behind, when it cannot be opened, write returns false or the bytes cannot be synced.
+// Creates the file at path, or writes over the one there, lets write fill it from its start,
+// ends it where write stopped, and sees its bytes onto the disk. False, leaving no file behind,
+// when it cannot be opened, write returns false or the bytes cannot be synced.
 bool WriteThrough(const QString& path, const std::function<bool(QFile&)>& write);

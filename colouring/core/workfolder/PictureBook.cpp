@@ -71,4 +71,5 @@ void PictureBook::Close(bool clearWork) {
         ClearWorkFolder(listing_, workDir_);
     else
         SaveWork();
+    DropSpare(workDir_);
 }

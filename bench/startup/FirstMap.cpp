@@ -1,12 +1,13 @@
 // first-map: starts a program on the current X display and prints the milliseconds from the
-// start until the first of its top-level windows is mapped, best of --repeat runs.
+// start until the first of its top-level windows is mapped, best of --repeat runs. With --drawn,
+// until the first drawing into that window once it is mapped: its first picture, as Qt paints a
+// newly shown window whole.
 //
-//   first-map [--repeat N] -- PROGRAM [ARGUMENTS...]
+//   first-map [--repeat N] [--drawn] -- PROGRAM [ARGUMENTS...]
 //
 // Listens on the root window for MapNotify, so it needs no window manager (plain Xvfb works).
-#include <xcb/xcb.h>
+#include "XcbWait.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,8 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Connection {
     xcb_connection_t* Xcb = xcb_connect(nullptr, nullptr);
@@ -32,9 +31,9 @@ void DropPendingEvents(xcb_connection_t* xcb) {
         std::free(event);
 }
 
-// Milliseconds until a top-level window is mapped, or a negative value when the program ended
-// before mapping one.
-double TimeToFirstMap(xcb_connection_t* xcb, xcb_window_t root, char* program[]) {
+// Milliseconds until a top-level window is mapped (or, with drawing, until the screen is quiet
+// after it), or a negative value when the program ended before mapping one.
+double TimeToFirstMap(xcb_connection_t* xcb, xcb_window_t root, bool drawn, char* program[]) {
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -43,15 +42,17 @@ double TimeToFirstMap(xcb_connection_t* xcb, xcb_window_t root, char* program[])
     }
     double elapsed = -1;
     while (true) {
-        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(xcb),
-                                                                         &std::free);
+        Event event(xcb_wait_for_event(xcb), &std::free);
         if (!event)
             break;
         if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
             continue;
         const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
         if (map->event == root && !map->override_redirect) {
-            elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            Clock::time_point end = Clock::now();
+            if (drawn)
+                end = DamageWatch(xcb, map->window).NextDrawing(end + std::chrono::seconds(10));
+            elapsed = MillisecondsBetween(start, end);
             break;
         }
     }
@@ -70,10 +71,13 @@ int main(int argc, char* argv[]) {
         repeat = std::atoi(argv[first + 1]);
         first += 2;
     }
+    const bool drawn = first < argc && std::strcmp(argv[first], "--drawn") == 0;
+    if (drawn)
+        ++first;
     if (first < argc && std::strcmp(argv[first], "--") == 0)
         ++first;
     if (first >= argc || repeat < 1) {
-        std::fprintf(stderr, "usage: first-map [--repeat N] -- PROGRAM [ARGUMENTS...]\n");
+        std::fprintf(stderr, "usage: first-map [--repeat N] [--drawn] -- PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
     Connection connection;
@@ -85,10 +89,14 @@ int main(int argc, char* argv[]) {
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection.Xcb, root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection.Xcb);
+    if (drawn && !DamageWatch(connection.Xcb, root).Works()) {
+        std::fprintf(stderr, "first-map: the X display has no DAMAGE extension\n");
+        return 1;
+    }
 
     double best = -1;
     for (int i = 0; i < repeat; ++i) {
-        const double ms = TimeToFirstMap(connection.Xcb, root, argv + first);
+        const double ms = TimeToFirstMap(connection.Xcb, root, drawn, argv + first);
         if (ms < 0) {
             std::fprintf(stderr, "first-map: %s ended without mapping a window\n", argv[first]);
             return 1;

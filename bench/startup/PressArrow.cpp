@@ -7,19 +7,16 @@
 //   press-arrow [--repeat N] X Y FILE -- PROGRAM [ARGUMENTS...]
 //
 // A click counts as drawn once the window has been quiet for 300 ms; no window manager needed.
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "XcbWait.h"
+
 #include <xcb/xtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
-#include <poll.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,43 +24,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
-
-constexpr auto Quiet = std::chrono::milliseconds(300);
-
-double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-// The next event, or none once `until` has passed.
-Event NextEvent(xcb_connection_t* xcb, Clock::time_point until) {
-    while (true) {
-        if (xcb_generic_event_t* event = xcb_poll_for_event(xcb))
-            return Event(event, &std::free);
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-        if (left.count() <= 0)
-            return Event(nullptr, &std::free);
-        pollfd fd{xcb_get_file_descriptor(xcb), POLLIN, 0};
-        poll(&fd, 1, static_cast<int>(left.count()) + 1);
-    }
-}
-
-// Waits until the window has drawn nothing for Quiet; returns the time of its last drawing.
-Clock::time_point LastDrawing(xcb_connection_t* xcb, uint8_t damageEvent,
-                              xcb_damage_damage_t damage, Clock::time_point since) {
-    Clock::time_point last = since;
-    while (Event event = NextEvent(xcb, Clock::now() + Quiet)) {
-        if ((event->response_type & 0x7f) == damageEvent + XCB_DAMAGE_NOTIFY) {
-            last = Clock::now();
-            xcb_damage_subtract(xcb, damage, XCB_NONE, XCB_NONE);
-            xcb_flush(xcb);
-        }
-    }
-    return last;
-}
 
 xcb_window_t FirstMappedWindow(xcb_connection_t* xcb, xcb_window_t root) {
     while (Event event = NextEvent(xcb, Clock::now() + std::chrono::seconds(30))) {
@@ -131,15 +91,10 @@ int main(int argc, char* argv[]) {
     char** program = argv + first + 4;
 
     xcb_connection_t* xcb = xcb_connect(nullptr, nullptr);
-    const xcb_query_extension_reply_t* damageInfo =
-        xcb_connection_has_error(xcb) ? nullptr : xcb_get_extension_data(xcb, &xcb_damage_id);
-    if (!damageInfo || !damageInfo->present) {
-        std::fprintf(stderr, "press-arrow: no X display with the DAMAGE extension\n");
+    if (xcb_connection_has_error(xcb)) {
+        std::fprintf(stderr, "press-arrow: cannot open the X display\n");
         return 1;
     }
-    std::free(xcb_damage_query_version_reply(
-        xcb, xcb_damage_query_version(xcb, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-        nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(xcb, root, XCB_CW_EVENT_MASK, &mask);
@@ -152,17 +107,14 @@ int main(int argc, char* argv[]) {
     }
     int status = 1;
     const xcb_window_t window = FirstMappedWindow(xcb, root);
-    if (window != XCB_NONE) {
-        const xcb_damage_damage_t damage = xcb_generate_id(xcb);
-        xcb_damage_create(xcb, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-        xcb_flush(xcb);
-        LastDrawing(xcb, damageInfo->first_event, damage, Clock::now());
+    DamageWatch drawing(xcb, window);
+    if (window != XCB_NONE && drawing.Works()) {
+        drawing.LastDrawing(Clock::now());
         std::vector<double> clicks, yardsticks;
         for (int i = 0; i < repeat; ++i) {
             const Clock::time_point start = Clock::now();
             Click(xcb, root, x, y);
-            clicks.push_back(MillisecondsBetween(
-                start, LastDrawing(xcb, damageInfo->first_event, damage, start)));
+            clicks.push_back(MillisecondsBetween(start, drawing.LastDrawing(start)));
             yardsticks.push_back(WriteAndReadBack(yardstickPath, bytes));
         }
         const double click = Median(clicks);
@@ -173,7 +125,8 @@ int main(int argc, char* argv[]) {
                     click / yardstick);
         status = 0;
     } else {
-        std::fprintf(stderr, "press-arrow: %s mapped no window\n", program[0]);
+        std::fprintf(stderr, "press-arrow: %s mapped no window, or no DAMAGE extension\n",
+                     program[0]);
     }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);

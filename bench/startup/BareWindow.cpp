@@ -1,6 +1,7 @@
 // bare-window: the yardstick of the start-up benchmark, an empty Qt window shown as the
 // programs show theirs (full screen with --full-screen).
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstring>
@@ -10,9 +11,12 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QWidget window;
-    if (fullScreen)
+    if (fullScreen) {
+        // Without a window manager the full-screen state alone leaves the window at its first
+        // size; the programs set their own geometry the same way.
+        window.setGeometry(QGuiApplication::primaryScreen()->geometry());
         window.showFullScreen();
-    else
+    } else
         window.show();
     return app.exec();
 }

@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("wider, shorter") << QSize(91, 35) << QSize(130, 20);
         QTest::newRow("narrower, taller") << QSize(91, 35) << QSize(7, 41);
         QTest::newRow("from nothing") << QSize(0, 0) << QSize(9, 5);
+        QTest::newRow("to no width") << QSize(91, 35) << QSize(0, 20);
     }
     void resizeKeepsTopLeftAndFillsBlue() {
         QFETCH(QSize, from);
@@ -146,7 +147,8 @@ private slots:
         canvas.FillRect({0, 0, from.width(), from.height()}, kept);
         canvas.SetSize(to.width(), to.height());
         const QImage& image = canvas.Image();
-        QCOMPARE(image.size(), to);
+        // An area without width holds no pixels at all.
+        QCOMPARE(image.size(), to.isEmpty() ? QSize(0, 0) : to);
         for (int y = 0; y < to.height(); ++y)
             for (int x = 0; x < to.width(); ++x) {
                 const bool old = x < from.width() && y < from.height();

@@ -41,8 +41,9 @@ void AreaBitmap::SetSize(int width, int height) {
         throw std::bad_alloc();
     // Row copies: Qt's fill and draw take a slow path for 24-bit images, and this runs before
     // the first picture shows.
-    const int keptWidth = std::min(width, image_.width());
-    const int keptHeight = std::min(height, image_.height());
+    const int keptWidth = std::max(0, std::min(width, image_.width()));
+    // An empty area has no rows to copy into.
+    const int keptHeight = keptWidth > 0 ? std::min(height, image_.height()) : 0;
     for (int y = 0; y < keptHeight; ++y)
         std::memcpy(resized.scanLine(y), image_.constScanLine(y), qsizetype(keptWidth) * 3);
     std::swap(image_, resized);

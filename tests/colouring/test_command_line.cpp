@@ -4,6 +4,7 @@
 
 #include "MainForm.h"
 #include "Startup.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -23,19 +23,14 @@ const char* const ChildVariable = "PINSOLA_COMMAND_LINE_CHILD";
 // The child's report, once its window shows: the mode, the layout direction, the style and the
 // platform. It then ends the program.
 void ReportOnceShown() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* form = qobject_cast<TMainForm*>(widget);
-        if (!form || !form->isVisible())
-            continue;
-        std::printf("%s %s %s %s\n", form->IsTemplateMode() ? "template" : "single",
+    WhenShown<TMainForm>([](TMainForm& form) {
+        std::printf("%s %s %s %s\n", form.IsTemplateMode() ? "template" : "single",
                     QApplication::layoutDirection() == Qt::LeftToRight ? "ltr" : "rtl",
                     qPrintable(QApplication::style()->name()),
                     qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
         QApplication::quit();
-        return;
-    }
-    QTimer::singleShot(10, ReportOnceShown);
+    });
 }
 
 void WatchTheChild() {
@@ -77,8 +72,8 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::newRow("no argument") << QStringList{} << "template";
         QTest::newRow("one argument") << QStringList{"pic.bmp"} << "single";
-        QTest::newRow("a picture and a style") << QStringList{"pic.bmp", "-style", "windows"}
-                                               << "template";
+        QTest::newRow("a picture and a style")
+            << QStringList{"pic.bmp", "-style", "windows"} << "template";
         QTest::newRow("-reverse is a picture's name") << QStringList{"-reverse"} << "single";
         QTest::newRow("another platform") << QStringList{"-platform", "xcb"} << "template";
         QTest::newRow("geometry and a display")
@@ -87,8 +82,8 @@ private slots:
     void qtOptionsChangeNothing() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, mode);
-        const QString plain = QString("%1 ltr %2 offscreen")
-                                  .arg(mode, QApplication::style()->name());
+        const QString plain =
+            QString("%1 ltr %2 offscreen").arg(mode, QApplication::style()->name());
         QCOMPARE(Run(arguments), plain);
     }
 };

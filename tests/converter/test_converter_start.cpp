@@ -3,8 +3,10 @@
 // and temporary folders are read-only. Each case runs this test again as the child that calls
 // the converter's entry point.
 
+#include "PermissionsEnforced.h"
 #include "RunChromik.h"
 #include "TForm1.h"
+#include "WhenShown.h"
 #include "WindowTestSupport.h"
 
 #include <QColorDialog>
@@ -15,45 +17,26 @@
 #include <QTest>
 
 #include <cstdio>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
 const char* const ChildVariable = "CHROMIK_START_CHILD";
 
-// Makes file permissions bind the child even when the tests run as root.
-bool DropPermissionOverrides() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2]{};
-    if (syscall(SYS_capget, &header, data) != 0)
-        return false;
-    data[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER);
-    return syscall(SYS_capset, &header, data) == 0;
-}
-
 // The child, once its window shows: reports the layout direction, the style and the platform,
 // confirms the colour dialog with a custom colour set, and ends the program.
 void ReportOnceShown() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* form = qobject_cast<TForm1*>(widget);
-        if (!form || !form->isVisible())
-            continue;
-        std::printf("%s %s %s\n",
-                    QApplication::layoutDirection() == Qt::LeftToRight ? "ltr" : "rtl",
-                    qPrintable(QApplication::style()->name()),
-                    qPrintable(QGuiApplication::platformName()));
+    WhenShown<TForm1>([](TForm1& form) {
+        std::printf(
+            "%s %s %s\n", QApplication::layoutDirection() == Qt::LeftToRight ? "ltr" : "rtl",
+            qPrintable(QApplication::style()->name()), qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
         WhenModalOpens([](QWidget* modal) {
             QColorDialog::setCustomColor(3, QColor(1, 2, 3));
             static_cast<QDialog*>(modal)->accept();
         });
-        QTest::mouseClick(form->findChild<QWidget*>("Button1"), Qt::LeftButton);
+        QTest::mouseClick(form.findChild<QWidget*>("Button1"), Qt::LeftButton);
         QApplication::quit();
-        return;
-    }
-    QTimer::singleShot(10, ReportOnceShown);
+    });
 }
 
 void WatchTheChild() {
@@ -81,16 +64,15 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no argument") << QStringList{};
         QTest::newRow("Qt's options")
-            << QStringList{"-reverse", "-style", "windows", "-platform", "xcb", "-geometry",
-                           "50x50+5+5", "picture.bmp"};
+            << QStringList{"-reverse", "-style",    "windows",   "-platform",
+                           "xcb",      "-geometry", "50x50+5+5", "picture.bmp"};
     }
     void commandLineIgnoredAndNoFileWritten() {
         QFETCH(QStringList, arguments);
         QTemporaryDir home, temporary, config, runtime;
         QVERIFY(home.isValid() && temporary.isValid() && config.isValid() && runtime.isValid());
         for (const QTemporaryDir* readOnly : {&home, &temporary})
-            QVERIFY(QFile::setPermissions(readOnly->path(),
-                                          QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(readOnly->path(), QFile::ReadOwner | QFile::ExeOwner));
 
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -111,15 +93,15 @@ private slots:
         QCOMPARE(Entries(temporary.path()), QStringList{});
         QCOMPARE(Entries(config.path()), QStringList{});
         for (const QTemporaryDir* readOnly : {&home, &temporary})
-            QFile::setPermissions(readOnly->path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                        QFile::ExeOwner);
+            QFile::setPermissions(readOnly->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 };
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet(ChildVariable)) {
-        if (!DropPermissionOverrides())
-            return 2;
+        // File permissions bind the child even when the tests run as root.
+        const PermissionsEnforced enforced;
         return RunChromik(argc, argv);
     }
     QApplication app(argc, argv);

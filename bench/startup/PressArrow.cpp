@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -107,14 +108,16 @@ int main(int argc, char* argv[]) {
     }
     int status = 1;
     const xcb_window_t window = FirstMappedWindow(xcb, root);
-    DamageWatch drawing(xcb, window);
-    if (window != XCB_NONE && drawing.Works()) {
-        drawing.LastDrawing(Clock::now());
+    std::optional<DamageWatch> drawing;
+    if (window != XCB_NONE)
+        drawing.emplace(xcb, window);
+    if (drawing && drawing->Works()) {
+        drawing->LastDrawing(Clock::now());
         std::vector<double> clicks, yardsticks;
         for (int i = 0; i < repeat; ++i) {
             const Clock::time_point start = Clock::now();
             Click(xcb, root, x, y);
-            clicks.push_back(MillisecondsBetween(start, drawing.LastDrawing(start)));
+            clicks.push_back(MillisecondsBetween(start, drawing->LastDrawing(start)));
             yardsticks.push_back(WriteAndReadBack(yardstickPath, bytes));
         }
         const double click = Median(clicks);

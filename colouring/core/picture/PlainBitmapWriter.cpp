@@ -20,6 +20,7 @@ bool WritePlainBitmap(const QImage& image, QIODevice& device) {
     if (rgb.isNull())
         return false;
     const qint64 rowBytes = PlainBitmapRowBytes(rgb.width());
+    const qint64 pixelBytes = qint64(rgb.width()) * 3;
     const QByteArray header =
         PlainBitmapHeader(rgb.width(), rgb.height(), rgb.dotsPerMeterX(), rgb.dotsPerMeterY());
     const int rowsPerBlock = int((BlockBytes + rowBytes - 1) / rowBytes);
@@ -27,7 +28,6 @@ bool WritePlainBitmap(const QImage& image, QIODevice& device) {
     // megabyte and a BlockWriter passes it on without copying it again.
     QByteArray block(header.size() + std::min<qint64>(rowsPerBlock, rgb.height()) * rowBytes,
                      Qt::Uninitialized);
-    const qint64 pixelBytes = qint64(rgb.width()) * 3;
     std::copy(header.begin(), header.end(), block.begin());
     qint64 start = header.size();
     for (int y = rgb.height() - 1; y >= 0; start = 0) {
@@ -41,5 +41,5 @@ bool WritePlainBitmap(const QImage& image, QIODevice& device) {
         if (device.write(block.constData(), bytes) != bytes)
             return false;
     }
-    return rgb.height() > 0 || device.write(header) == header.size();
+    return true;
 }

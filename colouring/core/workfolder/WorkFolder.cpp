@@ -35,8 +35,8 @@ bool WriteStagedCopy(const QImage& area, const QString& path) {
 // The work copy a save replaced, kept for the next save to write over: writing into pages the
 // system holds already, and replacing a copy without freeing its blocks, halve the time a save
 // of a large picture takes. Hidden and staged, so no listing matches it.
-QString SparePath(const QString& workCopyPath) {
-    return QFileInfo(workCopyPath).absolutePath() + QStringLiteral("/.spare.new");
+QString SpareIn(const QString& folder) {
+    return folder + QStringLiteral("/.spare.new");
 }
 
 // Moves the spare to the staged name. Only a spare that no work copy shares is taken: one left
@@ -69,7 +69,7 @@ void SaveWorkCopy(const QImage& area, const TRect& frame, const QString& path) {
     FinishInterruptedSave(path);
     const QString stagedCopy = StagedPath(path);
     const QString stagedFrame = StagedPath(FrameFilePath(path));
-    const QString spare = SparePath(path);
+    const QString spare = SpareIn(QFileInfo(path).absolutePath());
     TakeSpare(spare, stagedCopy);
     if (!WriteStagedCopy(area, stagedCopy))
         throw PinsolaError(QStringLiteral("Cannot create file %1").arg(path));
@@ -100,7 +100,7 @@ void FinishInterruptedSave(const QString& path) {
 }
 
 void DropSpare(const QString& workDir) {
-    QFile::remove(SparePath(workDir + QStringLiteral("any")));
+    QFile::remove(SpareIn(workDir));
 }
 
 void ClearWorkFolder(FileListing& listing, const QString& workDir) {

@@ -17,7 +17,7 @@ void SaveWorkCopy(const QImage& area, const TRect& frame, const QString& path);
 // Completes or undoes a save of the work copy at path that was cut off, so that the copy and the
 // frame file on disk belong together again. Call it before reading either.
 void FinishInterruptedSave(const QString& path);
-// Deletes the copy that saves keep for the next save to write over; workDir ends in "/".
+// Deletes the copy that saves keep in workDir for the next save to write over.
 void DropSpare(const QString& workDir);
 // Deletes every listed file of the work folder; files that cannot be deleted stay. Leaves the
 // listing pointed at the work folder. Throws like FileListing::PointAt.

@@ -38,7 +38,7 @@ private slots:
         QVERIFY(area.LoadPicture(Path("t.bmp"), true, 914, 711));
         const QImage& image = area.Canvas().Image();
         QCOMPARE(image.size(), QSize(914, 711));
-        QCOMPARE(image.format(), QImage::Format_RGB888);
+        QCOMPARE(image.format(), QImage::Format_BGR888);
         QCOMPARE(area.PictureRect(), (TRect{0, 14, 914, 700}));
         QCOMPARE(area.Canvas().BrushColor(), BackgroundColor);
         QCOMPARE(PixelAt(image, 400, 13), BackgroundColor);
@@ -222,6 +222,35 @@ private slots:
                 if (PixelAt(image, x, y) != expected)
                     QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
             }
+    }
+
+    // A work copy of the area's size becomes the area itself, and the memory it replaces takes a
+    // later picture: neither the area nor a copy of a picture shown before may change under
+    // another load.
+    void loadsLeaveEarlierPicturesAlone() {
+        const QImage first = StripedPicture(300, 200).convertToFormat(QImage::Format_BGR888);
+        const QImage second = first.mirrored(true, false);
+        WriteBmp(Path("1.bmp"), first);
+        WriteBmp(Path("2.bmp"), second);
+        WriteBmp(Path("t.bmp"), StripedPicture(150, 100));
+        DrawingArea templateOnly;
+        QVERIFY(templateOnly.LoadPicture(Path("t.bmp"), true, 300, 200));
+        QFile::remove(Path("1.bmp.~rt"));
+        QFile::remove(Path("2.bmp.~rt"));
+        DrawingArea area;
+        QVERIFY(area.LoadPicture(Path("1.bmp"), false, 300, 200));
+        const QImage kept = area.Canvas().Image();
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(area.LoadPicture(Path("2.bmp"), false, 300, 200));
+            QCOMPARE(area.Canvas().Image(), second);
+            area.Canvas().SetBrushColor(Red);
+            QVERIFY(!area.Click(0, 0).isEmpty());
+            QVERIFY(area.LoadPicture(Path("t.bmp"), true, 300, 200));
+            QCOMPARE(area.Canvas().Image(), templateOnly.Canvas().Image());
+            QVERIFY(area.LoadPicture(Path("1.bmp"), false, 300, 200));
+            QCOMPARE(area.Canvas().Image(), first);
+        }
+        QCOMPARE(kept, first);
     }
 
     void clicksAreBoundedByThePictureRect() {

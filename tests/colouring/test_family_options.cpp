@@ -249,7 +249,7 @@ private slots:
         QVERIFY(Kept().first().startsWith("domek 20"));
         QImage kept(KeptFolder() + "/" + Kept().first());
         const TRect frame = form->Area().PictureRect();
-        QCOMPARE(kept.convertToFormat(QImage::Format_RGB888),
+        QCOMPARE(kept.convertToFormat(QImage::Format_BGR888),
                  form->Area().Canvas().Image().copy(frame.Left, frame.Top, frame.Right - frame.Left,
                                                     frame.Bottom - frame.Top));
         const auto picture = [&] { return save->icon().pixmap(64, 32).toImage(); };
@@ -275,7 +275,7 @@ private slots:
         PickRed(*form);
         const QString workCopy = folder_->Work() + "domek.bmp";
         Fill(*form, {300, 300});
-        QCOMPARE(QImage(workCopy).convertToFormat(QImage::Format_RGB888),
+        QCOMPARE(QImage(workCopy).convertToFormat(QImage::Format_BGR888),
                  form->Area().Canvas().Image());
         QCOMPARE(QFileInfo(workCopy + ".~rt").size(), 16);
 
@@ -295,7 +295,7 @@ private slots:
         QVERIFY(QDir(folder_->Work()).rmdir("domek.bmp"));
         PickRed(*form);
         Fill(*form, {300, 300});
-        QCOMPARE(QImage(workCopy).convertToFormat(QImage::Format_RGB888),
+        QCOMPARE(QImage(workCopy).convertToFormat(QImage::Format_BGR888),
                  form->Area().Canvas().Image());
         QVERIFY(QFile::remove(workCopy));
         QVERIFY(QDir(folder_->Work()).mkdir("domek.bmp"));

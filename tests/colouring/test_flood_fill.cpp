@@ -37,18 +37,38 @@ private slots:
         QVERIFY(IsFillable(clicked) == fills);
     }
 
+    // Both byte orders the fill takes; colours that differ only by the order of red and blue
+    // show a fill that compares or paints bytes in the wrong order.
+    void fillsOnlyTheConnectedAreaOfTheClickedColour_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<TColor>("outline");
+        QTest::addColumn<TColor>("paint");
+        QTest::newRow("red-green-blue") << QImage::Format_RGB888 << Black << Red;
+        QTest::newRow("blue-green-red") << QImage::Format_BGR888 << Black << Red;
+        QTest::newRow("blue-green-red, swapped paint")
+            << QImage::Format_BGR888 << TColor(0x345612) << TColor(0x125634);
+    }
     void fillsOnlyTheConnectedAreaOfTheClickedColour() {
-        // Two white areas touching only at a corner, inside a black border.
-        QImage image = SolidImage(6, 6, Black);
+        QFETCH(QImage::Format, format);
+        QFETCH(TColor, outline);
+        QFETCH(TColor, paint);
+        // Two white areas touching only at a corner, inside a border.
+        QImage image = SolidImage(6, 6, outline).convertToFormat(format);
         SetPixel(image, 1, 1, White);
         SetPixel(image, 2, 1, White);
         SetPixel(image, 1, 2, White);
         SetPixel(image, 3, 3, White);
         SetPixel(image, 4, 3, White);
-        const QRect changed = FloodFill(image, 1, 1, Red);
+        const QRect changed = FloodFill(image, 1, 1, paint);
         QCOMPARE(changed, QRect(1, 1, 2, 2));
-        QCOMPARE(CountColour(image, Red), 3);
+        QCOMPARE(CountColour(image, paint), 3);
+        QCOMPARE(CountColour(image, outline), 31);
         QCOMPARE(PixelAt(image, 3, 3), White);
+
+        FilledPixels filled = FloodFiller().FillRecorded(image, 1, 1, White);
+        QCOMPARE(filled.Rect, QRect(1, 1, 2, 2));
+        filled.Swap(image, White, paint);
+        QCOMPARE(CountColour(image, paint), 3);
     }
 
     void sameColourChangesNothing() {

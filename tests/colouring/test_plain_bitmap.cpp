@@ -9,9 +9,11 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -31,6 +33,27 @@ QByteArray Written(const QImage& image) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     return WritePlainBitmap(image, buffer) ? buffer.data() : QByteArray();
+}
+
+// Written into a file as saves write it, after bytes already there that it must leave alone.
+QByteArray WrittenToFile(const QImage& image) {
+    QTemporaryFile file;
+    const QByteArray before = "kept";
+    if (!file.open() || file.write(before) != before.size() || !WritePlainBitmapFile(image, file))
+        return {};
+    const qint64 end = file.pos();
+    file.seek(0);
+    const QByteArray bytes = file.readAll();
+    return bytes.startsWith(before) && end == bytes.size() ? bytes.mid(before.size()) : QByteArray();
+}
+
+// The blue-green-red picture saves write from, its rows' padding bytes set to 0xA5.
+QImage WithPaddingSet(const QImage& image) {
+    QImage bgr = image.convertToFormat(QImage::Format_BGR888);
+    for (int y = 0; y < bgr.height(); ++y)
+        std::fill(bgr.scanLine(y) + bgr.width() * 3, bgr.scanLine(y) + bgr.bytesPerLine(),
+                  uchar(0xA5));
+    return bgr;
 }
 
 QImage ReadByQt(QByteArray bytes, int allocationLimitMegabytes = 512) {
@@ -110,6 +133,9 @@ private slots:
         qtOutput.open(QIODevice::WriteOnly);
         QVERIFY(QImageWriter(&qtOutput, "bmp").write(image));
         QCOMPARE(bytes, qtOutput.data());
+        // Straight from a blue-green-red picture's memory, its padding never written.
+        QCOMPARE(WrittenToFile(WithPaddingSet(image)), qtOutput.data());
+        QCOMPARE(WrittenToFile(image), qtOutput.data());
     }
 
     void writtenFromOtherFormats() {

@@ -12,7 +12,7 @@ namespace SaveVersions {
 inline constexpr QSize AreaSize{400, 300};
 
 inline QImage Area(int version) {
-    QImage image(AreaSize, QImage::Format_RGB888);
+    QImage image(AreaSize, QImage::Format_BGR888);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, version == 0 ? qRgb(x % 256, 40, y % 256) : qRgb(200, x % 256, 7));

@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!savedCopy.isEmpty());
         QCOMPARE(savedFrame.size(), 16);
         const Scene before = SceneOf(*form);
-        QVERIFY(before.area != QImage(work + "a.bmp").convertToFormat(QImage::Format_RGB888));
+        QVERIFY(before.area != QImage(work + "a.bmp").convertToFormat(QImage::Format_BGR888));
 
         {
             const InjectedFault injected(fault, folder_->Path());
@@ -162,7 +162,7 @@ private slots:
         }
         QCOMPARE(boxes.texts, QStringList());
         if (!clearOnClose) {
-            QCOMPARE(QImage(work + "a.bmp").convertToFormat(QImage::Format_RGB888), before.area);
+            QCOMPARE(QImage(work + "a.bmp").convertToFormat(QImage::Format_BGR888), before.area);
             QCOMPARE(ReadAll(work + "a.bmp.~rt"), savedFrame);
         }
     }

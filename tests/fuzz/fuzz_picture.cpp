@@ -144,7 +144,7 @@ void CheckLoad(const DrawingArea& area, bool loaded, const QImage& before, const
     const bool empty = width == 0 || height == 0;
     FUZZ_CHECK(area.Canvas().Width() == (empty ? 0 : width));
     FUZZ_CHECK(area.Canvas().Height() == (empty ? 0 : height));
-    FUZZ_CHECK(area.Canvas().Image().format() == QImage::Format_RGB888 || empty);
+    FUZZ_CHECK(area.Canvas().Image().format() == QImage::Format_BGR888 || empty);
     if (isTemplate)
         return;
     TRect expected{0, 0, area.Canvas().Width(), area.Canvas().Height()};

@@ -29,14 +29,14 @@ QRect Clip(const TRect& r, const QImage& image) {
 
 } // namespace
 
-AreaBitmap::AreaBitmap() : image_(InitialWidth, InitialHeight, QImage::Format_RGB888) {
+AreaBitmap::AreaBitmap() : image_(InitialWidth, InitialHeight, QImage::Format_BGR888) {
     image_.fill(ToQColor(BackgroundColor));
 }
 
 void AreaBitmap::SetSize(int width, int height) {
     if (width == image_.width() && height == image_.height())
         return;
-    QImage resized = HugePageRgb888(width, height);
+    QImage resized = HugePageBgr888(width, height);
     if (resized.isNull() && width > 0 && height > 0)
         throw std::bad_alloc();
     // Row copies: Qt's fill and draw take a slow path for 24-bit images, and this runs before
@@ -52,24 +52,30 @@ void AreaBitmap::SetSize(int width, int height) {
 }
 
 void AreaBitmap::Assign(const QImage& image) {
-    image_ = image.convertToFormat(QImage::Format_RGB888);
+    image_ = image.convertToFormat(QImage::Format_BGR888);
+}
+
+QImage AreaBitmap::Adopt(QImage image) {
+    Q_ASSERT(image.format() == QImage::Format_BGR888);
+    std::swap(image_, image);
+    return image;
 }
 
 TColor AreaBitmap::PixelColor(int x, int y) const {
     if (!image_.rect().contains(x, y))
         return UnreadablePixel;
     const uchar* p = image_.constScanLine(y) + qsizetype(x) * 3;
-    return p[0] | (p[1] << 8) | (p[2] << 16);
+    return p[2] | (p[1] << 8) | (p[0] << 16);
 }
 
 void AreaBitmap::FillRect(const TRect& rect, TColor colour) {
     const QRect r = Clip(rect, image_);
     if (r.isEmpty())
         return;
-    const uchar rgb[3] = {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+    const uchar bgr[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
     uchar* first = image_.scanLine(r.top()) + qsizetype(r.left()) * 3;
     for (int x = 0; x < r.width(); ++x)
-        std::memcpy(first + x * 3, rgb, 3);
+        std::memcpy(first + x * 3, bgr, 3);
     const qsizetype rowBytes = qsizetype(r.width()) * 3;
     for (int y = r.top() + 1; y <= r.bottom(); ++y)
         std::memcpy(image_.scanLine(y) + qsizetype(r.left()) * 3, first, rowBytes);
@@ -106,20 +112,16 @@ std::vector<ColumnRun> LongColumnRuns(const std::vector<int>& columns) {
     return runs;
 }
 
-// Copies the source pixels at columns[first] to columns[end - 1] into a row of the drawing area.
-// 32-bit and blue-green-red pixels hold blue, green and red in that byte order: each turns into
-// red, green and blue with one four-byte load and store, the store's fourth byte overwritten by
-// the next pixel. Only the last pixel of the row, and those read from a 24-bit row's last pixel,
-// whose fourth byte may lie past the picture, move byte by byte, so nothing beyond the row's end
-// is read or changed.
+// Copies the source pixels at columns[first] to columns[end - 1] into a row of the drawing area,
+// whose pixels hold blue, green and red in that byte order, as 32-bit pixels do. Each pixel moves
+// as one four-byte load and store, the store's fourth byte overwritten by the next pixel; red-
+// green-blue pixels are swapped on the way. Only the last pixel of the row, and those read from a
+// 24-bit row's last pixel, whose fourth byte may lie past the picture, move byte by byte, so
+// nothing beyond the row's end is read or changed.
 void SamplePixels(const uchar* from, QImage::Format format, int sourceWidth,
                   const std::vector<int>& columns, int first, int end, uchar* row) {
     uchar* to = row + qsizetype(first) * 3;
-    if (format == QImage::Format_RGB888) {
-        for (int i = first; i < end; ++i, to += 3)
-            std::memcpy(to, from + qsizetype(columns[i]) * 3, 3);
-        return;
-    }
+    const bool swap = format == QImage::Format_RGB888;
     const int pixelBytes = format == QImage::Format_RGB32 ? 4 : 3;
     int wordEnd = int(columns.size()) - 1;
     if (pixelBytes == 3)
@@ -128,14 +130,14 @@ void SamplePixels(const uchar* from, QImage::Format format, int sourceWidth,
     wordEnd = std::min(wordEnd, end);
     int i = first;
     for (; i < wordEnd; ++i, to += 3) {
-        const quint32 bgr = qFromLittleEndian<quint32>(from + qsizetype(columns[i]) * pixelBytes);
-        qToUnaligned(qToLittleEndian(qbswap(bgr) >> 8), to);
+        const quint32 word = qFromUnaligned<quint32>(from + qsizetype(columns[i]) * pixelBytes);
+        qToUnaligned(swap ? qToLittleEndian(qbswap(qFromLittleEndian(word)) >> 8) : word, to);
     }
     for (; i < end; ++i, to += 3) {
         const uchar* p = from + qsizetype(columns[i]) * pixelBytes;
-        to[0] = p[2];
+        to[0] = p[swap ? 2 : 0];
         to[1] = p[1];
-        to[2] = p[0];
+        to[2] = p[swap ? 0 : 2];
     }
 }
 
@@ -150,7 +152,7 @@ void SampleRow(const uchar* from, QImage::Format format, int sourceWidth,
         uchar* target = to + qsizetype(run.first) * 3;
         if (run.length < LongRun)
             SamplePixels(from, format, sourceWidth, columns, run.first, run.first + run.length, to);
-        else if (format == QImage::Format_RGB888)
+        else if (format == QImage::Format_BGR888)
             std::memcpy(target, source, qsizetype(run.length) * 3);
         else
             SwapRedBlue(source, target, run.length);
@@ -171,7 +173,7 @@ void AreaBitmap::StretchDraw(const TRect& rect, const QImage& source) {
     const bool sampleEach = !readInPlace && qint64(source.width()) * source.height() >
                                                 4 * qint64(r.width()) * r.height();
     const QImage src =
-        readInPlace || sampleEach ? source : source.convertToFormat(QImage::Format_RGB888);
+        readInPlace || sampleEach ? source : source.convertToFormat(QImage::Format_BGR888);
     const qint64 targetWidth = qint64(rect.Right) - rect.Left;
     const qint64 targetHeight = qint64(rect.Bottom) - rect.Top;
     std::vector<int> sourceColumn(r.width());
@@ -192,9 +194,9 @@ void AreaBitmap::StretchDraw(const TRect& rect, const QImage& source) {
         if (sampleEach) {
             for (int i = 0; i < r.width(); ++i, to += 3) {
                 const QRgb p = src.pixel(sourceColumn[i], sy);
-                to[0] = uchar(qRed(p));
+                to[0] = uchar(qBlue(p));
                 to[1] = uchar(qGreen(p));
-                to[2] = uchar(qBlue(p));
+                to[2] = uchar(qRed(p));
             }
             continue;
         }
@@ -209,7 +211,7 @@ void AreaBitmap::Draw(int left, int top, const QImage& source) {
     }
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(left, top, source.convertToFormat(QImage::Format_RGB888));
+    painter.drawImage(left, top, source.convertToFormat(QImage::Format_BGR888));
 }
 
 void AreaBitmap::FrameRect(const TRect& rect, TColor colour) {

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-// The drawing area's 24-bit bitmap with the few canvas operations the program draws with.
+// The drawing area's 24-bit bitmap, blue-green-red as in bitmap files, with the few canvas operations the program draws with.
 // Its brush colour is the current colour of the colouring program.
 class AreaBitmap {
 public:
@@ -23,6 +23,9 @@ public:
     void SetSize(int width, int height);
     // Replaces the whole bitmap, e.g. with a work copy read back from disk.
     void Assign(const QImage& image);
+    // Takes over a blue-green-red picture of any size without copying it and hands back the
+    // bitmap it replaces, whose memory the caller may reuse.
+    QImage Adopt(QImage image);
 
     TColor PixelColor(int x, int y) const;
     void FillRect(const TRect& rect, TColor colour);

@@ -5,6 +5,7 @@
 #include "FrameFile.h"
 
 #include <algorithm>
+#include <utility>
 
 bool DrawingArea::LoadPicture(const QString& path, bool isTemplate, int areaWidth, int areaHeight) {
     // A load, even a failed one, means another picture: the old steps no longer apply.
@@ -18,8 +19,17 @@ bool DrawingArea::LoadPicture(const QString& path, bool isTemplate, int areaWidt
         ~Release() { picture.reset(); }
     } release{loadedPicture_};
 
-    canvas_.SetSize(areaWidth, areaHeight);
-    DrawPicture(isTemplate);
+    if (!isTemplate && loadedPicture_->format() == QImage::Format_BGR888 &&
+        loadedPicture_->size() == QSize(areaWidth, areaHeight)) {
+        // A work copy of the area's size, as saves leave it, becomes the area itself, and the
+        // memory it replaces takes the next picture read.
+        plainReader_.Recycle(canvas_.Adopt(*std::exchange(loadedPicture_, std::nullopt)));
+        pictureRect_ = {0, 0, areaWidth, areaHeight};
+        canvas_.SetBrushColor(BackgroundColor);
+    } else {
+        canvas_.SetSize(areaWidth, areaHeight);
+        DrawPicture(isTemplate);
+    }
     if (!isTemplate) {
         if (const auto frame = ReadFrameFile(FrameFilePath(path)))
             pictureRect_ = *frame;

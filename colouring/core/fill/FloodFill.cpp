@@ -19,19 +19,23 @@ namespace {
 // many runs take, finds the rest in a fraction of the time.
 constexpr qsizetype PixelsPerRunBeforeMask = 1024;
 
+bool IsFillFormat(QImage::Format format) {
+    return format == QImage::Format_RGB888 || format == QImage::Format_BGR888;
+}
+
 // What a fill needs to know before it starts; nothing to do when the click is outside or the
-// colour would not change.
+// colour would not change. Both colours as the pixels store them.
 struct FillStart {
     TColor oldColour;
     TColor newColour;
 };
 
 std::optional<FillStart> StartOf(const QImage& image, int x, int y, TColor newColour) {
-    Q_ASSERT(image.format() == QImage::Format_RGB888);
+    Q_ASSERT(IsFillFormat(image.format()));
     if (!image.rect().contains(x, y))
         return std::nullopt;
     const TColor oldColour = ColourAt(image.constScanLine(y) + qsizetype(x) * 3);
-    newColour &= 0xFFFFFF;
+    newColour = StoredColour(newColour, image.format());
     if (oldColour == newColour)
         return std::nullopt;
     return FillStart{oldColour, newColour};
@@ -111,8 +115,8 @@ bool FilledPixels::Contains(int x, int y) const {
 }
 
 void FilledPixels::Swap(QImage& image, TColor from, TColor to) const {
-    Q_ASSERT(image.format() == QImage::Format_RGB888);
-    const TColor change = (from ^ to) & 0xFFFFFF;
+    Q_ASSERT(IsFillFormat(image.format()));
+    const TColor change = StoredColour(from ^ to, image.format());
     const uchar bytes[3] = {RedOf(change), GreenOf(change), BlueOf(change)};
     for (int row = 0; row < Rect.height(); ++row) {
         uchar* line = image.scanLine(Rect.top() + row);

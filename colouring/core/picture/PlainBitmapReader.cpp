@@ -1,11 +1,12 @@
 #include "PlainBitmapReader.h"
 
+#include "HugePageImage.h"
+
 #include <QFileDevice>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <new>
 #include <vector>
 
 #include <sys/uio.h>
@@ -58,21 +59,27 @@ bool ReadRows(int fd, const PlainBitmapLayout& layout, uchar* pixels) {
 
 std::optional<QImage> PlainBitmapReader::Read(QFileDevice& file, const PlainBitmapLayout& layout) {
     const qint64 bytes = layout.rowBytes * layout.height;
-    if (!buffer_ || buffer_.use_count() > 1 || buffer_->size < bytes) {
-        buffer_.reset();
-        auto fresh = std::make_shared<Buffer>();
-        fresh->bytes.reset(new (std::nothrow) uchar[size_t(bytes)]);
-        if (!fresh->bytes)
+    if (!memory_.isDetached() || memory_.sizeInBytes() < bytes) {
+        // The old memory goes first, so that the two are never held at once.
+        memory_ = QImage();
+        memory_ = HugePageBgr888(layout.width, layout.height);
+        if (memory_.isNull())
             return std::nullopt;
-        fresh->size = bytes;
-        buffer_ = std::move(fresh);
     }
-    if (!ReadRows(file.handle(), layout, buffer_->bytes.get()))
+    // Taken before any copy of memory_ exists, which would make bits() copy the pixels.
+    uchar* const pixels = memory_.bits();
+    if (!ReadRows(file.handle(), layout, pixels))
         return std::nullopt;
-    // Each picture keeps the buffer alive; the reader sees it in use until the last is dropped.
-    const auto owner = new std::shared_ptr<Buffer>(buffer_);
+    // Each picture holds a copy of memory_: the reader sees the memory in use until the last
+    // picture is dropped.
     return QImage(
-        buffer_->bytes.get(), layout.width, layout.height, layout.rowBytes,
-        QImage::Format_BGR888, [](void* info) { delete static_cast<std::shared_ptr<Buffer>*>(info); },
-        owner);
+        pixels, layout.width, layout.height, layout.rowBytes, QImage::Format_BGR888,
+        [](void* owner) { delete static_cast<QImage*>(owner); }, new QImage(memory_));
+}
+
+void PlainBitmapReader::Recycle(QImage image) {
+    if (image.format() != QImage::Format_BGR888 || !image.isDetached())
+        return;
+    if (!memory_.isDetached() || image.sizeInBytes() > memory_.sizeInBytes())
+        memory_ = std::move(image);
 }

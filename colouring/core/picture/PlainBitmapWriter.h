@@ -1,5 +1,6 @@
 #pragma once
 
+class QFileDevice;
 class QImage;
 class QIODevice;
 
@@ -7,3 +8,7 @@ class QIODevice;
 // time so that no converted copy of the whole picture is made. The same bytes as Qt's writer.
 // False when the device refuses any of them.
 bool WritePlainBitmap(const QImage& image, QIODevice& device);
+
+// The same file, written from the current position of file. A blue-green-red image, whose rows
+// are the file's rows already, goes from its own memory to the file without being copied first.
+bool WritePlainBitmapFile(const QImage& image, QFileDevice& file);

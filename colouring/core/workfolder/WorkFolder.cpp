@@ -1,6 +1,5 @@
 #include "WorkFolder.h"
 
-#include "BlockWriter.h"
 #include "FileListing.h"
 #include "FrameFile.h"
 #include "PinsolaError.h"
@@ -26,10 +25,7 @@ QString StagedPath(const QString& path) {
 }
 
 bool WriteStagedCopy(const QImage& area, const QString& path) {
-    return WriteThrough(path, [&](QFile& file) {
-        BlockWriter blocks(file);
-        return WritePlainBitmap(area, blocks) && blocks.Finish();
-    });
+    return WriteThrough(path, [&](QFile& file) { return WritePlainBitmapFile(area, file); });
 }
 
 // The work copy a save replaced, kept for the next save to write over: writing into pages the

@@ -2,7 +2,7 @@
 
 #include "TColor.h"
 
-#include <QtGlobal>
+#include <QImage>
 
 #include <cstdint>
 #include <cstring>
@@ -25,7 +25,16 @@ struct ColourWords {
     Word words[Words];
 };
 
-// The colour of the 24-bit pixel at pixel.
+// A colour as the three bytes of a pixel of format read as one number, as ColourAt reads them:
+// the fill compares and paints bytes, whichever order they stand in.
+inline TColor StoredColour(TColor colour, QImage::Format format) {
+    colour &= 0xFFFFFF;
+    if (format == QImage::Format_BGR888)
+        return (colour >> 16) | (colour & 0x00FF00) | ((colour & 0xFF) << 16);
+    return colour;
+}
+
+// The three bytes of the 24-bit pixel at pixel, the first lowest.
 inline TColor ColourAt(const uchar* pixel) {
     std::uint16_t redGreen;
     std::memcpy(&redGreen, pixel, sizeof redGreen);

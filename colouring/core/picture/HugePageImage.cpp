@@ -17,8 +17,8 @@ void FreePixels(void* pixels) {
 
 } // namespace
 
-QImage HugePageRgb888(int width, int height) {
-    constexpr QImage::Format format = QImage::Format_RGB888;
+QImage HugePageBgr888(int width, int height) {
+    constexpr QImage::Format format = QImage::Format_BGR888;
     if (width <= 0 || height <= 0)
         return QImage(width, height, format);
     // Rows padded to four bytes, as Qt pads its own.

@@ -133,7 +133,9 @@ private slots:
         qtOutput.open(QIODevice::WriteOnly);
         QVERIFY(QImageWriter(&qtOutput, "bmp").write(image));
         QCOMPARE(bytes, qtOutput.data());
-        // Straight from a blue-green-red picture's memory, its padding never written.
+        // A blue-green-red picture's padding is never written; into a file its rows go straight
+        // from its memory.
+        QCOMPARE(Written(WithPaddingSet(image)), qtOutput.data());
         QCOMPARE(WrittenToFile(WithPaddingSet(image)), qtOutput.data());
         QCOMPARE(WrittenToFile(image), qtOutput.data());
     }

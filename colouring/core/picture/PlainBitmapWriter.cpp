@@ -2,6 +2,7 @@
 
 #include "BlockWriter.h"
 #include "PlainBitmap.h"
+#include "SwapRedBlue.h"
 
 #include <QFileDevice>
 #include <QImage>
@@ -86,25 +87,29 @@ bool WriteRowsInPlace(const QImage& image, QFileDevice& file) {
 } // namespace
 
 bool WritePlainBitmap(const QImage& image, QIODevice& device) {
-    const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
-    if (bgr.isNull())
+    const bool swap = image.format() == QImage::Format_RGB888;
+    const QImage picture = swap ? image : image.convertToFormat(QImage::Format_BGR888);
+    if (picture.isNull())
         return false;
-    const qint64 rowBytes = PlainBitmapRowBytes(bgr.width());
-    const qint64 pixelBytes = qint64(bgr.width()) * 3;
+    const qint64 rowBytes = PlainBitmapRowBytes(picture.width());
+    const qint64 pixelBytes = qint64(picture.width()) * 3;
     const QByteArray header =
-        PlainBitmapHeader(bgr.width(), bgr.height(), bgr.dotsPerMeterX(), bgr.dotsPerMeterY());
+        PlainBitmapHeader(picture.width(), picture.height(), picture.dotsPerMeterX(), picture.dotsPerMeterY());
     const int rowsPerBlock = int((BlockBytes + rowBytes - 1) / rowBytes);
     // The header travels in the first block, so that every block but the last is at least a
     // megabyte and a BlockWriter passes it on without copying it again.
-    QByteArray block(header.size() + std::min<qint64>(rowsPerBlock, bgr.height()) * rowBytes,
+    QByteArray block(header.size() + std::min<qint64>(rowsPerBlock, picture.height()) * rowBytes,
                      Qt::Uninitialized);
     std::copy(header.begin(), header.end(), block.begin());
     qint64 start = header.size();
-    for (int y = bgr.height() - 1; y >= 0; start = 0) {
+    for (int y = picture.height() - 1; y >= 0; start = 0) {
         const int rows = std::min(rowsPerBlock, y + 1);
         uchar* to = reinterpret_cast<uchar*>(block.data()) + start;
         for (int i = 0; i < rows; ++i, --y, to += rowBytes) {
-            std::memcpy(to, bgr.constScanLine(y), size_t(pixelBytes));
+            if (swap)
+                SwapRedBlue(picture.constScanLine(y), to, picture.width());
+            else
+                std::memcpy(to, picture.constScanLine(y), size_t(pixelBytes));
             std::fill(to + pixelBytes, to + rowBytes, uchar(0));
         }
         const qint64 bytes = start + rows * rowBytes;

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
-
-class AreaBitmap;
 
 // Shows the drawing area's bitmap 1:1 from its top-left corner; where the bitmap does not reach,
 // the parent shows through.
 class ImageView : public QWidget {
     Q_OBJECT
 public:
-    ImageView(const AreaBitmap& bitmap, QWidget* parent);
+    // The image must outlive the view; it may change in place.
+    ImageView(const QImage& image, QWidget* parent);
 
 signals:
     void MouseDown(int x, int y);
@@ -19,5 +19,5 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    const AreaBitmap& bitmap_;
+    const QImage& image_;
 };

@@ -109,7 +109,7 @@ void TMainForm::BuildControls() {
 
     Panel2_ = new CaptionPanel(QStringLiteral("`"), this);
     Panel2_->setObjectName(QStringLiteral("Panel2"));
-    Image1_ = new ImageView(Book_.Area().Canvas(), Panel2_);
+    Image1_ = new ImageView(Book_.Area().Canvas().Image(), Panel2_);
     Image1_->setObjectName(QStringLiteral("Image1"));
     connect(Image1_, &ImageView::MouseDown, this,
             [this](int x, int y) { RunHandler(this, [&] { Image1MouseDown(x, y); }); });

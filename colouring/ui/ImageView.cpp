@@ -1,5 +1,7 @@
 #include "ImageView.h"
 
+#include "PaintBgrDirectly.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,7 +17,7 @@ void ImageView::paintEvent(QPaintEvent* event) {
     // A whole number of device pixels per picture pixel, never smoothed.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect area = event->rect() & image_.rect();
-    if (!area.isEmpty())
+    if (!area.isEmpty() && !PaintBgrDirectly(painter, image_, event->region()))
         painter.drawImage(area, image_, area);
     // Beyond the bitmap, as before a first picture is drawn, the panel's blue shows.
     for (const QRect& uncovered : event->region().subtracted(QRegion(image_.rect())))

@@ -62,7 +62,9 @@ bool PaintBgrDirectly(QPainter& painter, const QImage& bgr, const QRegion& regio
         const QPoint from = rect.topLeft() - target->offset;
         for (int y = 0; y < rect.height(); ++y) {
             const uchar* row = bgr.constScanLine(from.y() + y) + qsizetype(from.x()) * 3;
-            auto* to = reinterpret_cast<quint32*>(target->image->scanLine(rect.top() + y));
+            // The memory the engine paints on, without the copy a shared image would make.
+            auto* to = reinterpret_cast<quint32*>(
+                const_cast<uchar*>(target->image->constScanLine(rect.top() + y)));
             BgrToXrgb(row, to + rect.left(), rect.width());
         }
     }

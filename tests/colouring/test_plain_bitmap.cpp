@@ -44,7 +44,8 @@ QByteArray WrittenToFile(const QImage& image) {
     const qint64 end = file.pos();
     file.seek(0);
     const QByteArray bytes = file.readAll();
-    return bytes.startsWith(before) && end == bytes.size() ? bytes.mid(before.size()) : QByteArray();
+    return bytes.startsWith(before) && end == bytes.size() ? bytes.mid(before.size())
+                                                           : QByteArray();
 }
 
 // The blue-green-red picture saves write from, its rows' padding bytes set to 0xA5.
@@ -100,7 +101,8 @@ class TestPlainBitmap : public QObject {
     QString Saved(const QByteArray& bytes) {
         const QString path = dir_.filePath("picture.bmp");
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
@@ -161,7 +163,8 @@ private slots:
         QTest::addColumn<bool>("ours");
         QTest::addColumn<int>("limitMegabytes");
         for (int width = 1; width <= 5; ++width)
-            QTest::addRow("%dx3, %d padding bytes", width, int(PlainBitmapRowBytes(width) - 3 * width))
+            QTest::addRow("%dx3, %d padding bytes", width,
+                          int(PlainBitmapRowBytes(width) - 3 * width))
                 << PlainFile(width, 3) << true << 512;
         const QByteArray file = PlainFile(7, 5);
         QTest::newRow("top-down") << PlainFile(7, 5, true) << true << 512;
@@ -171,9 +174,11 @@ private slots:
         QTest::newRow("data offset past the headers")
             << WithField<quint32>(file.left(54) + QByteArray(10, '\x33') + file.mid(54), 10, 64)
             << true << 512;
-        QTest::newRow("data offset inside the headers") << WithField<quint32>(file, 10, 20) << true << 512;
+        QTest::newRow("data offset inside the headers")
+            << WithField<quint32>(file, 10, 20) << true << 512;
         QTest::newRow("negative data offset") << WithField<qint32>(file, 10, -4) << true << 512;
-        QTest::newRow("data offset past the end") << WithField<qint32>(file, 10, 4000) << false << 512;
+        QTest::newRow("data offset past the end")
+            << WithField<qint32>(file, 10, 4000) << false << 512;
         QTest::newRow("truncated by a byte") << file.chopped(1) << false << 512;
         QTest::newRow("headers only") << file.left(54) << false << 512;
         QTest::newRow("file header only") << file.left(14) << false << 512;
@@ -213,7 +218,8 @@ private slots:
         std::optional<QImage> first = ReadByOurs(Saved(PlainFile(6, 4)));
         QVERIFY(first);
         const QImage expected = first->copy();
-        std::optional<QImage> second = ReadByOurs(Saved(WithField<quint8>(PlainFile(6, 4), 54, 0xEE)));
+        std::optional<QImage> second =
+            ReadByOurs(Saved(WithField<quint8>(PlainFile(6, 4), 54, 0xEE)));
         QVERIFY(second);
         QCOMPARE(*first, expected);
         QVERIFY(*second != expected);
@@ -228,7 +234,8 @@ private slots:
         const QString path = Saved(PlainFile(9, 9));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const auto layout = PlainBitmapLayoutOf(file.peek(PlainBitmapHeaderBytes), file.size(), 512);
+        const auto layout =
+            PlainBitmapLayoutOf(file.peek(PlainBitmapHeaderBytes), file.size(), 512);
         QVERIFY(layout);
         QVERIFY(QFile::resize(path, file.size() - 1));
         QVERIFY(!reader_.Read(file, *layout));

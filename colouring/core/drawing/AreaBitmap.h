@@ -6,8 +6,9 @@
 
 #include <QImage>
 
-// The drawing area's 24-bit bitmap, blue-green-red as in bitmap files, with the few canvas operations the program draws with.
-// Its brush colour is the current colour of the colouring program.
+// The drawing area's 24-bit bitmap, blue-green-red as in bitmap files, with the few canvas
+// operations the program draws with. Its brush colour is the current colour of the colouring
+// program.
 class AreaBitmap {
 public:
     AreaBitmap();

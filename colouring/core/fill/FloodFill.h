@@ -28,9 +28,9 @@ struct FilledPixels {
 };
 
 // Fills the 4-connected area of exactly the colour at (x, y) with newColour (its low 24 bits) in
-// a 24-bit image (red-green-blue or blue-green-red), and returns the rectangle of changed pixels; empty when nothing changed. Keeps
-// its working memory from fill to fill, so that a fill allocates only when it needs more than any
-// fill before.
+// a 24-bit image (red-green-blue or blue-green-red), and returns the rectangle of changed pixels;
+// empty when nothing changed. Keeps its working memory from fill to fill, so that a fill allocates
+// only when it needs more than any fill before.
 class FloodFiller {
 public:
     FloodFiller();

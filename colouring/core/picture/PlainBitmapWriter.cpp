@@ -93,8 +93,8 @@ bool WritePlainBitmap(const QImage& image, QIODevice& device) {
         return false;
     const qint64 rowBytes = PlainBitmapRowBytes(picture.width());
     const qint64 pixelBytes = qint64(picture.width()) * 3;
-    const QByteArray header =
-        PlainBitmapHeader(picture.width(), picture.height(), picture.dotsPerMeterX(), picture.dotsPerMeterY());
+    const QByteArray header = PlainBitmapHeader(picture.width(), picture.height(),
+                                                picture.dotsPerMeterX(), picture.dotsPerMeterY());
     const int rowsPerBlock = int((BlockBytes + rowBytes - 1) / rowBytes);
     // The header travels in the first block, so that every block but the last is at least a
     // megabyte and a BlockWriter passes it on without copying it again.

@@ -23,8 +23,7 @@ struct Run {
 class RunStack {
 public:
     explicit RunStack(std::vector<Run>& storage)
-        : storage_(storage), base_(storage.data()), top_(base_),
-          limit_(base_ + storage.size()) {}
+        : storage_(storage), base_(storage.data()), top_(base_), limit_(base_ + storage.size()) {}
 
     bool Empty() const { return top_ == base_; }
     Run Pop() { return *--top_; }
@@ -104,6 +103,8 @@ private:
     // The parent run's own neighbours are never old: runs are maximal, and a pixel that is not
     // old never becomes old. So the overhangs start one pixel clear of the parent.
     [[gnu::always_inline]] void LookAround(const Run& run) {
+        if (run.dy < 0 && run.right - run.left >= LongRun)
+            PrefetchAbove(run);
         const int next = run.y + run.dy;
         if (HasRow(next))
             PaintRunsIn(next, run.left, run.right, run);
@@ -114,6 +115,23 @@ private:
             PaintRunsIn(back, run.left, std::min(run.right, run.parentLeft - 2), run);
         if (run.right >= run.parentRight + 2)
             PaintRunsIn(back, std::max(run.left, run.parentRight + 2), run.right, run);
+    }
+
+    // Rows followed upwards lie at falling addresses, which the processor does not fetch ahead
+    // as it does rising ones: an open area filled upwards took three times as long as downwards.
+    // So long runs fetch the row a few rows further up themselves. Short runs, as in a maze, would
+    // only pay for the extra instructions.
+    static constexpr int LongRun = 64;
+    static constexpr int RowsAhead = 8;
+    static constexpr int CacheLine = 64;
+    [[gnu::always_inline]] void PrefetchAbove(const Run& run) const {
+        const int ahead = run.y - RowsAhead;
+        if (ahead < 0)
+            return;
+        const uchar* row = pixels_.Row(ahead);
+        for (qsizetype i = qsizetype(run.left) * 3; i <= qsizetype(run.right) * 3 + 2;
+             i += CacheLine)
+            __builtin_prefetch(row + i, 1);
     }
 
     // Paints every old run of row y that touches [from, to], found from parent.

@@ -1,40 +1,15 @@
 #include "PlainBitmapReader.h"
 
 #include "HugePageImage.h"
+#include "TransferFully.h"
 
 #include <QFileDevice>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <vector>
 
-#include <sys/uio.h>
-
 namespace {
-
-// Fills the buffers from offset on; false on an error or when the file ends first.
-bool ReadFully(int fd, iovec* buffers, int count, off_t offset) {
-    while (count > 0) {
-        const ssize_t got = preadv(fd, buffers, count, offset);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        offset += got;
-        size_t left = size_t(got);
-        while (count > 0 && left >= buffers->iov_len) {
-            left -= buffers->iov_len;
-            ++buffers;
-            --count;
-        }
-        if (count > 0) {
-            buffers->iov_base = static_cast<char*>(buffers->iov_base) + left;
-            buffers->iov_len -= left;
-        }
-    }
-    return true;
-}
 
 // Bottom-up files store the last row first: each stored row is read into its own place, as many
 // rows per system call as it takes.
@@ -48,8 +23,8 @@ bool ReadRows(int fd, const PlainBitmapLayout& layout, uchar* pixels) {
             const int y = layout.topDown ? stored : layout.height - 1 - stored;
             rows[i] = {pixels + qsizetype(y) * layout.rowBytes, size_t(layout.rowBytes)};
         }
-        if (!ReadFully(fd, rows.data(), count,
-                       off_t(layout.pixelStart + qint64(first) * layout.rowBytes)))
+        if (!TransferFully(preadv, fd, rows.data(), count,
+                           off_t(layout.pixelStart + qint64(first) * layout.rowBytes)))
             return false;
     }
     return true;

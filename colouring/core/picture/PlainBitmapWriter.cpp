@@ -3,46 +3,22 @@
 #include "BlockWriter.h"
 #include "PlainBitmap.h"
 #include "SwapRedBlue.h"
+#include "TransferFully.h"
 
 #include <QFileDevice>
 #include <QImage>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/uio.h>
 
 namespace {
 
 // Blocks of at least a megabyte keep the system calls few.
 constexpr qint64 BlockBytes = 1 << 20;
-
-// Writes the buffers at offset on; false on an error or when nothing more is taken.
-bool WriteFully(int fd, iovec* buffers, int count, off_t offset) {
-    while (count > 0) {
-        const ssize_t put = pwritev(fd, buffers, count, offset);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        offset += put;
-        size_t left = size_t(put);
-        while (count > 0 && left >= buffers->iov_len) {
-            left -= buffers->iov_len;
-            ++buffers;
-            --count;
-        }
-        if (count > 0) {
-            buffers->iov_base = static_cast<char*>(buffers->iov_base) + left;
-            buffers->iov_len -= left;
-        }
-    }
-    return true;
-}
 
 // Each stored row is the image row's pixels followed by zeros: the image's own padding bytes
 // are not its to give. A megabyte of rows per call, each call's bytes sent on their way to the
@@ -73,7 +49,7 @@ bool WriteRowsInPlace(const QImage& image, QFileDevice& file) {
         size_t bytes = 0;
         for (const iovec& piece : pieces)
             bytes += piece.iov_len;
-        if (!WriteFully(fd, pieces.data(), int(pieces.size()), offset))
+        if (!TransferFully(pwritev, fd, pieces.data(), int(pieces.size()), offset))
             return false;
         offset += off_t(bytes);
         // Only a hint to start writing back: the caller's fsync still decides when it is safe.

@@ -38,9 +38,10 @@ struct Click {
     TColor colour;
 };
 
+// A pixel of the drawing area, whose bytes are blue, green and red.
 TColor PixelOf(const QImage& image, int x, int y) {
     const uchar* p = image.constScanLine(y) + qsizetype(x) * 3;
-    return p[0] | (p[1] << 8) | (p[2] << 16);
+    return p[2] | (p[1] << 8) | (p[0] << 16);
 }
 
 // The fill as its definition says, where the drawing area lets a click fill.

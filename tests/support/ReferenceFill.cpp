@@ -6,22 +6,29 @@
 
 namespace {
 
+// Where red and blue lie in a pixel's three bytes.
+int RedByte(const QImage& image) {
+    return image.format() == QImage::Format_BGR888 ? 2 : 0;
+}
+
 TColor ColourAt(const QImage& image, QPoint p) {
     const uchar* pixel = image.constScanLine(p.y()) + qsizetype(p.x()) * 3;
-    return pixel[0] | (pixel[1] << 8) | (pixel[2] << 16);
+    const int red = RedByte(image);
+    return pixel[red] | (pixel[1] << 8) | (pixel[2 - red] << 16);
 }
 
 void Paint(QImage& image, QPoint p, TColor colour) {
     uchar* pixel = image.scanLine(p.y()) + qsizetype(p.x()) * 3;
-    pixel[0] = RedOf(colour);
+    const int red = RedByte(image);
+    pixel[red] = RedOf(colour);
     pixel[1] = GreenOf(colour);
-    pixel[2] = BlueOf(colour);
+    pixel[2 - red] = BlueOf(colour);
 }
 
 } // namespace
 
 QRect ReferenceFill(QImage& image, QPoint click, TColor colour) {
-    Q_ASSERT(image.format() == QImage::Format_RGB888);
+    Q_ASSERT(image.format() == QImage::Format_RGB888 || image.format() == QImage::Format_BGR888);
     if (!image.rect().contains(click))
         return {};
     const TColor old = ColourAt(image, click);

@@ -36,7 +36,7 @@ inline TColor StoredColour(TColor colour, QImage::Format format) {
 
 // The three bytes of the 24-bit pixel at pixel, the first lowest.
 inline TColor ColourAt(const uchar* pixel) {
-    std::uint16_t redGreen;
-    std::memcpy(&redGreen, pixel, sizeof redGreen);
-    return redGreen | (pixel[2] << 16);
+    std::uint16_t firstTwo;
+    std::memcpy(&firstTwo, pixel, sizeof firstTwo);
+    return firstTwo | (pixel[2] << 16);
 }

@@ -7,9 +7,20 @@
 #include <QPainter>
 
 ImageView::ImageView(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
-    // It paints every pixel itself, so the panel below is not painted first: at full screen
-    // that second fill would delay the first picture.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    UpdateOpacity();
+}
+
+void ImageView::ShowNewImage() {
+    UpdateOpacity();
+    update();
+}
+
+void ImageView::UpdateOpacity() {
+    setAttribute(Qt::WA_OpaquePaintEvent, image_.rect().contains(rect()));
+}
+
+void ImageView::resizeEvent(QResizeEvent*) {
+    UpdateOpacity();
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
@@ -19,9 +30,6 @@ void ImageView::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect() & image_.rect();
     if (!area.isEmpty() && !PaintBgrDirectly(painter, image_, event->region()))
         painter.drawImage(area, image_, area);
-    // Beyond the bitmap, as before a first picture is drawn, the panel's blue shows.
-    for (const QRect& uncovered : event->region().subtracted(QRegion(image_.rect())))
-        painter.fillRect(uncovered, palette().window());
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {

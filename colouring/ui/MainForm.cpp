@@ -214,7 +214,7 @@ void TMainForm::FormShow() {
 
 void TMainForm::ShowPicture() {
     if (Book_.ShowCurrent(Image1_->width(), Image1_->height()))
-        Image1_->update();
+        Image1_->ShowNewImage();
 }
 
 void TMainForm::SetCurrentColor(TColor colour) {
@@ -300,7 +300,7 @@ void TMainForm::SpeedButton2Click() {
 
 void TMainForm::MoveTo(PictureBook::Direction direction) {
     if (Book_.Move(direction, Image1_->width(), Image1_->height()))
-        Image1_->update();
+        Image1_->ShowNewImage();
     saveAsYouGoFailing_ = false;
     PaintBox1_->DrawCurrentColor();
 }

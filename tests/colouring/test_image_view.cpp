@@ -183,7 +183,7 @@ private slots:
     }
 
     // Whichever way the view draws, the window shows the bitmap where the view is uncovered, the
-    // view's window colour beyond the bitmap and the sibling where that lies on top.
+    // panel beyond the bitmap and the sibling where that lies on top.
     void showsBitmapInWindow_data() {
         QTest::addColumn<QImage::Format>("format");
         QTest::newRow("blue-green-red, written directly") << QImage::Format_BGR888;
@@ -193,10 +193,12 @@ private slots:
         QFETCH(QImage::Format, format);
         const QImage bitmap = Pattern(90, 70, format);
         Scene scene;
-        auto* view = new ImageView(bitmap, scene.panel);
-        QPalette colours = view->palette();
+        // Beyond the bitmap the panel shows through.
+        scene.panel->setAutoFillBackground(true);
+        QPalette colours = scene.panel->palette();
         colours.setColor(QPalette::Window, QColor::fromRgb(Beyond));
-        view->setPalette(colours);
+        scene.panel->setPalette(colours);
+        auto* view = new ImageView(bitmap, scene.panel);
         scene.Place(view);
         scene.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&scene.window));

@@ -330,6 +330,39 @@ private slots:
         QCOMPARE(QFileInfo::exists(folder_->Work() + "a.bmp"), workCopyShown);
     }
 
+    // With no picture drawn, the drawing-area panel's caption shows at its centre; the rest of
+    // the area is plain background.
+    void captionShowsWhereNoPictureCovers_data() {
+        QTest::addColumn<QByteArray>("firstTemplate");
+        QTest::newRow("empty templates folder") << QByteArray();
+        QTest::newRow("unreadable template") << QByteArray("not a bitmap");
+    }
+    void captionShowsWhereNoPictureCovers() {
+        QFETCH(QByteArray, firstTemplate);
+        if (!firstTemplate.isNull()) {
+            QFile file(folder_->Templates() + "a.bmp");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(firstTemplate);
+        }
+        auto form = Start();
+        QVERIFY(form);
+        const QRect image = Child(*form, "Image1")->geometry();
+        const QPoint centre = Child(*form, "Panel2")->rect().center();
+        const QImage shown = form->grab(image).toImage();
+        QRect caption;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y) != QColor(0, 128, 192))
+                    caption |= QRect(x, y, 1, 1);
+        QVERIFY2(!caption.isEmpty(), "no caption");
+        QVERIFY2(QRect(centre - QPoint(12, 12), QSize(25, 25)).contains(caption),
+                 qPrintable(QString("caption at %1,%2 %3x%4")
+                                .arg(caption.x())
+                                .arg(caption.y())
+                                .arg(caption.width())
+                                .arg(caption.height())));
+    }
+
     void emptyTemplatesFolderShowsOnlyBlue() {
         auto form = Start();
         QVERIFY(form);

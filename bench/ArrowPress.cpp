@@ -1,8 +1,8 @@
 #include "ArrowPress.h"
 
-#include "FillCases.h"
+#include "support/FillCases.h"
 #include "Stopwatch.h"
-#include "WorkFolder.h"
+#include "workfolder/WorkFolder.h"
 
 #include <QDir>
 #include <QFile>

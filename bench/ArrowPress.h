@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureBook.h"
+#include "workfolder/PictureBook.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "FillCases.h"
-#include "FloodFill.h"
+#include "support/FillCases.h"
+#include "fill/FloodFill.h"
 #include "PlainSpanFill.h"
 #include "Stopwatch.h"
 #include "Yardstick.h"

@@ -1,6 +1,6 @@
 #include "ArrowPress.h"
-#include "DrawingArea.h"
-#include "FillCases.h"
+#include "drawing/DrawingArea.h"
+#include "support/FillCases.h"
 #include "ReadAndMemset.h"
 #include "Stopwatch.h"
 #include "Yardstick.h"

@@ -3,12 +3,12 @@
 // pinsola-import.
 
 #include "ArrowPress.h"
-#include "BitmapFile.h"
-#include "DrawingArea.h"
-#include "FillCases.h"
-#include "ImportError.h"
-#include "MakeTemplate.h"
-#include "PageSource.h"
+#include "bitmap/BitmapFile.h"
+#include "drawing/DrawingArea.h"
+#include "support/FillCases.h"
+#include "sources/ImportError.h"
+#include "cleaning/MakeTemplate.h"
+#include "sources/PageSource.h"
 #include "Stopwatch.h"
 
 #include <QCoreApplication>

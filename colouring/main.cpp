@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "ui/RunPinsola.h"
 
 int main(int argc, char* argv[]) {
     return RunPinsola(argc, argv);

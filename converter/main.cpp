@@ -1,4 +1,4 @@
-#include "RunChromik.h"
+#include "window/RunChromik.h"
 
 int main(int argc, char* argv[]) {
     return RunChromik(argc, argv);

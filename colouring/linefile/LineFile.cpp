@@ -1,4 +1,4 @@
-#include "LineFile.h"
+#include "linefile/LineFile.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "Settings.h"
+#include "linefile/Settings.h"
 
-#include "LineFile.h"
+#include "linefile/LineFile.h"
 
 #include <cstdlib>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "CaptionPanel.h"
+#include "ui/CaptionPanel.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ImageView.h"
+#include "ui/ImageView.h"
 
-#include "PaintBgrDirectly.h"
+#include "ui/PaintBgrDirectly.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

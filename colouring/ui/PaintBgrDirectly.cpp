@@ -1,6 +1,6 @@
-#include "PaintBgrDirectly.h"
+#include "ui/PaintBgrDirectly.h"
 
-#include "BgrToXrgb.h"
+#include "drawing/BgrToXrgb.h"
 
 #include <QPaintEngine>
 

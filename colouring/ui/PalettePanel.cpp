@@ -1,7 +1,7 @@
-#include "PalettePanel.h"
+#include "ui/PalettePanel.h"
 
-#include "Settings.h"
-#include "ToQColor.h"
+#include "linefile/Settings.h"
+#include "drawing/ToQColor.h"
 
 #include <QMouseEvent>
 #include <QPainter>

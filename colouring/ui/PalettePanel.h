@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PaletteGeometry.h"
-#include "TColor.h"
+#include "palette/PaletteGeometry.h"
+#include "types/TColor.h"
 
 #include <QWidget>
 

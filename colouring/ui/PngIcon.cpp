@@ -1,4 +1,4 @@
-#include "PngIcon.h"
+#include "ui/PngIcon.h"
 
 #include <QImageReader>
 #include <QPixmap>

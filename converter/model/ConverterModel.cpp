@@ -1,6 +1,6 @@
-#include "ConverterModel.h"
+#include "model/ConverterModel.h"
 
-#include "ParseInteger.h"
+#include "model/ParseInteger.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Fields.h"
-#include "TColor.h"
+#include "model/Fields.h"
+#include "model/ConverterColor.h"
 
 #include <QString>
 

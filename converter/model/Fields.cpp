@@ -1,4 +1,4 @@
-#include "Fields.h"
+#include "model/Fields.h"
 
 #include <algorithm>
 

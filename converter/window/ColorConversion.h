@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TColor.h"
+#include "model/ConverterColor.h"
 
 #include <QColor>
 

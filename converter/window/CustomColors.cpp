@@ -1,4 +1,4 @@
-#include "CustomColors.h"
+#include "window/CustomColors.h"
 
 #include <QColorDialog>
 

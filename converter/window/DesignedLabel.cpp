@@ -1,6 +1,6 @@
-#include "DesignedLabel.h"
+#include "window/DesignedLabel.h"
 
-#include "VclFont.h"
+#include "window/VclFont.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "FieldEdit.h"
+#include "window/FieldEdit.h"
 
-#include "Fields.h"
+#include "model/Fields.h"
 
 #include <QApplication>
 #include <QValidator>

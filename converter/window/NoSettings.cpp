@@ -1,4 +1,4 @@
-#include "NoSettings.h"
+#include "window/NoSettings.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "Placement.h"
+#include "window/Placement.h"
 
 QPoint CentredPosition(const QRect& area, const QSize& size) {
     return area.topLeft() +

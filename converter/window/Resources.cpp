@@ -1,4 +1,4 @@
-#include "Resources.h"
+#include "window/Resources.h"
 
 // The pictures are XPM, which is C: compiled in and decoded by Qt's built-in reader without
 // QImageReader, which would scan every image plugin before the window first shows.

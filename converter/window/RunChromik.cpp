@@ -1,6 +1,6 @@
-#include "RunChromik.h"
+#include "window/RunChromik.h"
 
-#include "TForm1.h"
+#include "window/TForm1.h"
 
 #include <QApplication>
 
@@ -8,6 +8,8 @@ int RunChromik(int, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The error box takes its title from it.
+    QApplication::setApplicationName(QStringLiteral("Chromik"));
     const std::unique_ptr<TForm1> form = TForm1::ShowNew();
     return app.exec();
 }

@@ -1,9 +1,9 @@
-#include "TAboutBox.h"
+#include "window/TAboutBox.h"
 
-#include "DesignedLabel.h"
-#include "DialogFlags.h"
-#include "Resources.h"
-#include "VclFont.h"
+#include "window/DesignedLabel.h"
+#include "window/DialogFlags.h"
+#include "window/Resources.h"
+#include "window/VclFont.h"
 
 #include <QFrame>
 #include <QKeyEvent>

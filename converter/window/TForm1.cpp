@@ -1,13 +1,13 @@
-#include "TForm1.h"
+#include "window/TForm1.h"
 
-#include "ColorConversion.h"
-#include "CustomColors.h"
-#include "ErrorBox.h"
-#include "FieldEdit.h"
-#include "NoSettings.h"
-#include "Placement.h"
-#include "TAboutBox.h"
-#include "TrackBar.h"
+#include "window/ColorConversion.h"
+#include "window/CustomColors.h"
+#include "errorbox/ErrorBox.h"
+#include "window/FieldEdit.h"
+#include "window/NoSettings.h"
+#include "window/Placement.h"
+#include "window/TAboutBox.h"
+#include "window/TrackBar.h"
 
 #include <QColorDialog>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConverterModel.h"
+#include "model/ConverterModel.h"
 
 #include <QWidget>
 

@@ -1,12 +1,12 @@
-#include "TForm1.h"
+#include "window/TForm1.h"
 
-#include "DesignedLabel.h"
-#include "DialogFlags.h"
-#include "FieldEdit.h"
-#include "Resources.h"
-#include "TAboutBox.h"
-#include "TrackBar.h"
-#include "VclFont.h"
+#include "window/DesignedLabel.h"
+#include "window/DialogFlags.h"
+#include "window/FieldEdit.h"
+#include "window/Resources.h"
+#include "window/TAboutBox.h"
+#include "window/TrackBar.h"
+#include "window/VclFont.h"
 
 #include <QColorDialog>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "VclFont.h"
+#include "window/VclFont.h"
 
 #include <QFontMetrics>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "InputLimits.h"
+#include "sources/InputLimits.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "DefaultArea.h"
+#include "cli/DefaultArea.h"
 
-#include "DrawingAreaSize.h"
+#include "sources/DrawingAreaSize.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
-#include "RunImport.h"
+#include "cli/RunImport.h"
 
-#include "CommandLine.h"
-#include "DefaultArea.h"
-#include "ImportWindow.h"
-#include "ProgramPaths.h"
+#include "cli/CommandLine.h"
+#include "cli/DefaultArea.h"
+#include "gui/ImportWindow.h"
+#include "paths/ProgramPaths.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
-#include "DefaultArea.h"
-#include "RunImport.h"
+#include "cli/CommandLine.h"
+#include "cli/DefaultArea.h"
+#include "cli/RunImport.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "ImportWindow.h"
+#include "gui/ImportWindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ImportJob.h"
-#include "OutcomeText.h"
+#include "job/ImportJob.h"
+#include "gui/OutcomeText.h"
 
 #include <QDialog>
 

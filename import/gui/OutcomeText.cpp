@@ -1,4 +1,4 @@
-#include "OutcomeText.h"
+#include "gui/OutcomeText.h"
 
 QString OutcomeText(const Outcome& outcome) {
     QString text = outcome.added == 1

@@ -1,4 +1,4 @@
-#include "BgrToXrgb.h"
+#include "drawing/BgrToXrgb.h"
 
 #include <QImage>
 #include <QRandomGenerator>

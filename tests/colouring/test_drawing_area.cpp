@@ -1,6 +1,6 @@
-#include "DrawingArea.h"
-#include "FrameFile.h"
-#include "TestImages.h"
+#include "drawing/DrawingArea.h"
+#include "workfolder/FrameFile.h"
+#include "support/TestImages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "FileListing.h"
-#include "MergedListing.h"
-#include "PinsolaError.h"
+#include "workfolder/FileListing.h"
+#include "workfolder/MergedListing.h"
+#include "types/PinsolaError.h"
 
 #include <QDir>
 #include <QFile>

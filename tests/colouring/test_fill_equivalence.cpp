@@ -1,7 +1,7 @@
-#include "FillCases.h"
-#include "FloodFill.h"
-#include "ReferenceFill.h"
-#include "TestImages.h"
+#include "support/FillCases.h"
+#include "fill/FloodFill.h"
+#include "support/ReferenceFill.h"
+#include "support/TestImages.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "FillCases.h"
-#include "FillHistory.h"
-#include "FloodFill.h"
-#include "ReferenceFill.h"
-#include "TestImages.h"
+#include "support/FillCases.h"
+#include "history/FillHistory.h"
+#include "fill/FloodFill.h"
+#include "support/ReferenceFill.h"
+#include "support/TestImages.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "FloodFill.h"
-#include "TestImages.h"
+#include "fill/FloodFill.h"
+#include "support/TestImages.h"
 
 #include <QTest>
 

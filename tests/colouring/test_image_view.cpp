@@ -1,5 +1,5 @@
-#include "ImageView.h"
-#include "PaintBgrDirectly.h"
+#include "ui/ImageView.h"
+#include "ui/PaintBgrDirectly.h"
 
 #include <QBackingStore>
 #include <QPaintEngine>

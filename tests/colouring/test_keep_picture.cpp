@@ -1,7 +1,7 @@
-#include "KeepPicture.h"
-#include "PermissionsEnforced.h"
-#include "PinsolaError.h"
-#include "TestImages.h"
+#include "output/KeepPicture.h"
+#include "support/PermissionsEnforced.h"
+#include "types/PinsolaError.h"
+#include "support/TestImages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "ErrorBoxCatcher.h"
-#include "MainForm.h"
-#include "PinsolaError.h"
-#include "TestImages.h"
+#include "support/ErrorBoxCatcher.h"
+#include "ui/MainForm.h"
+#include "types/PinsolaError.h"
+#include "support/TestImages.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "DefaultPalette.h"
-#include "PaletteGeometry.h"
+#include "palette/DefaultPalette.h"
+#include "palette/PaletteGeometry.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "PictureBook.h"
-#include "TestImages.h"
+#include "workfolder/PictureBook.h"
+#include "support/TestImages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The reader and writer of plain-layout bitmaps against Qt's bitmap codec.
 
-#include "PlainBitmap.h"
-#include "PlainBitmapReader.h"
-#include "PlainBitmapWriter.h"
+#include "bitmap/PlainBitmap.h"
+#include "bitmap/PlainBitmapReader.h"
+#include "bitmap/PlainBitmapWriter.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "PagePlacement.h"
-#include "PrintPicture.h"
-#include "TestImages.h"
+#include "output/PagePlacement.h"
+#include "output/PrintPicture.h"
+#include "support/TestImages.h"
 
 #include <QPainter>
 #include <QPdfDocument>

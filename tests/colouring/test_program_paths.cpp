@@ -1,5 +1,5 @@
-#include "ProgramPaths.h"
-#include "XdgBaseDirs.h"
+#include "paths/ProgramPaths.h"
+#include "paths/XdgBaseDirs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "FileListing.h"
-#include "FileSizeLimit.h"
-#include "FrameFile.h"
-#include "PinsolaError.h"
-#include "TestImages.h"
-#include "WorkFolder.h"
+#include "workfolder/FileListing.h"
+#include "support/FileSizeLimit.h"
+#include "workfolder/FrameFile.h"
+#include "types/PinsolaError.h"
+#include "support/TestImages.h"
+#include "workfolder/WorkFolder.h"
 
 #include <QDir>
 #include <QFile>

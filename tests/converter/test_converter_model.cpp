@@ -1,4 +1,4 @@
-#include "ConverterModel.h"
+#include "model/ConverterModel.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

@@ -3,10 +3,10 @@
 // and temporary folders are read-only. Each case runs this test again as the child that calls
 // the converter's entry point.
 
-#include "PermissionsEnforced.h"
-#include "RunChromik.h"
-#include "TForm1.h"
-#include "WhenShown.h"
+#include "support/PermissionsEnforced.h"
+#include "window/RunChromik.h"
+#include "window/TForm1.h"
+#include "support/WhenShown.h"
 #include "WindowTestSupport.h"
 
 #include <QColorDialog>

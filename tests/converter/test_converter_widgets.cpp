@@ -1,6 +1,6 @@
-#include "FieldEdit.h"
-#include "TrackBar.h"
-#include "VclFont.h"
+#include "window/FieldEdit.h"
+#include "window/TrackBar.h"
+#include "window/VclFont.h"
 #include "WindowTestSupport.h"
 
 #include <QClipboard>

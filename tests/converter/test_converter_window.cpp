@@ -1,7 +1,7 @@
-#include "FieldEdit.h"
-#include "Placement.h"
-#include "TForm1.h"
-#include "TrackBar.h"
+#include "window/FieldEdit.h"
+#include "window/Placement.h"
+#include "window/TForm1.h"
+#include "window/TrackBar.h"
 #include "WindowTestSupport.h"
 
 #include <QColorDialog>

@@ -1,4 +1,4 @@
-#include "ParseInteger.h"
+#include "model/ParseInteger.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ErrorBoxCatcher.h"
-#include "FileSizeLimit.h"
-#include "MainForm.h"
-#include "PermissionsEnforced.h"
+#include "support/ErrorBoxCatcher.h"
+#include "support/FileSizeLimit.h"
+#include "ui/MainForm.h"
+#include "support/PermissionsEnforced.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TColor.h"
-#include "TRect.h"
+#include "types/TColor.h"
+#include "types/TRect.h"
 
 #include <QImage>
 

@@ -3,7 +3,7 @@
 // random moments.
 
 #include "CellPicture.h"
-#include "MainForm.h"
+#include "ui/MainForm.h"
 
 #include <QApplication>
 #include <QTest>

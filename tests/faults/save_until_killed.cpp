@@ -3,7 +3,7 @@
 // at random moments.
 
 #include "SaveVersions.h"
-#include "WorkFolder.h"
+#include "workfolder/WorkFolder.h"
 
 #include <cstdio>
 

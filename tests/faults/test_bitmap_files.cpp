@@ -1,7 +1,7 @@
 // Every bitmap variant the loader accepts, and the same files cut short.
 
-#include "BitmapFile.h"
-#include "DrawingArea.h"
+#include "bitmap/BitmapFile.h"
+#include "drawing/DrawingArea.h"
 #include "FaultSupport.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // both directions, and shows each picture it can read.
 
 #include "FaultSupport.h"
-#include "TestImages.h"
+#include "support/TestImages.h"
 
 #include <QDir>
 #include <QFile>

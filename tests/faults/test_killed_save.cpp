@@ -4,8 +4,8 @@
 #include "CellPicture.h"
 #include "FaultSupport.h"
 #include "SaveVersions.h"
-#include "TestImages.h"
-#include "WorkFolder.h"
+#include "support/TestImages.h"
+#include "workfolder/WorkFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // The work folder fails while the work is being saved: on an arrow press and on closing.
 
 #include "FaultSupport.h"
-#include "TestImages.h"
+#include "support/TestImages.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // under AddressSanitizer it shows any leak at exit; here it checks that memory in use stays put.
 
 #include "FaultSupport.h"
-#include "TestImages.h"
+#include "support/TestImages.h"
 
 #include <QDir>
 #include <QRandomGenerator>

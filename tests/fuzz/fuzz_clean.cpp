@@ -1,7 +1,7 @@
 // Feeds small arbitrary grey pages and cleaning settings to the cleaning stage of pinsola-import.
 
-#include "CleanPage.h"
-#include "Components.h"
+#include "cleaning/CleanPage.h"
+#include "cleaning/Regions.h"
 #include "FuzzSupport.h"
 
 #include <QImage>

@@ -4,9 +4,9 @@
 //
 // Input: a sequence of steps, each an operation byte followed by its arguments.
 
-#include "ConverterModel.h"
+#include "model/ConverterModel.h"
 #include "FuzzSupport.h"
-#include "ParseInteger.h"
+#include "model/ParseInteger.h"
 
 #include <QRegularExpression>
 

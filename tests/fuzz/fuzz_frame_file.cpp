@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a frame file, then writes the rectangle back and reads it again.
 
-#include "FrameFile.h"
+#include "workfolder/FrameFile.h"
 #include "FuzzSupport.h"
 
 #include <QFile>

@@ -7,12 +7,12 @@
 // and height (16 bits each), 20 frame file bytes, a click count and 8 clicks of x, y (signed 16
 // bits) and colour (24 bits); the rest is the picture file.
 
-#include "BitmapFile.h"
-#include "BitmapHeader.h"
-#include "DrawingArea.h"
-#include "FrameFile.h"
+#include "bitmap/BitmapFile.h"
+#include "bitmap/BitmapHeader.h"
+#include "drawing/DrawingArea.h"
+#include "workfolder/FrameFile.h"
 #include "FuzzSupport.h"
-#include "ReferenceFill.h"
+#include "support/ReferenceFill.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,8 +3,8 @@
 // goes to Qt in the program, so it needs no check here.
 
 #include "FuzzSupport.h"
-#include "PlainBitmap.h"
-#include "PlainBitmapReader.h"
+#include "bitmap/PlainBitmap.h"
+#include "bitmap/PlainBitmapReader.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -5,8 +5,8 @@
 // file; all of the input is the settings file.
 
 #include "FuzzSupport.h"
-#include "LineFile.h"
-#include "Settings.h"
+#include "linefile/LineFile.h"
+#include "linefile/Settings.h"
 
 #include <cstring>
 #include <vector>

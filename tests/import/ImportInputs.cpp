@@ -1,6 +1,6 @@
 #include "ImportInputs.h"
 
-#include "PageLayout.h"
+#include "sources/PageLayout.h"
 
 #include <QFile>
 #include <QImage>

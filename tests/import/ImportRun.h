@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImportJob.h"
+#include "job/ImportJob.h"
 
 #include <QSize>
 #include <QString>

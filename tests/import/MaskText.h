@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InkMask.h"
+#include "cleaning/InkMask.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,12 +1,12 @@
 // The cleaning stages on small hand-drawn masks, and the threshold rules on generated pages.
-#include "CleanPage.h"
-#include "CloseGaps.h"
-#include "Components.h"
-#include "DarkenThinLines.h"
-#include "GreyLevels.h"
+#include "cleaning/CleanPage.h"
+#include "cleaning/CloseGaps.h"
+#include "cleaning/Regions.h"
+#include "cleaning/DarkenThinLines.h"
+#include "cleaning/GreyLevels.h"
 #include "MaskText.h"
-#include "ThickenLines.h"
-#include "TrimMargins.h"
+#include "cleaning/ThickenLines.h"
+#include "cleaning/TrimMargins.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

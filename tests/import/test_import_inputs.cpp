@@ -1,8 +1,8 @@
 // Generated inputs of every kind through the whole conversion: the templates are pure black and
 // white 24-bit bitmaps, Pinsola's own fill stays inside their outlines on two screen sizes, names
 // and the skip rule hold, and bad inputs fail with a reason while the others still convert.
-#include "DrawingArea.h"
-#include "DrawingAreaSize.h"
+#include "drawing/DrawingArea.h"
+#include "sources/DrawingAreaSize.h"
 #include "ImportInputs.h"
 #include "ImportRun.h"
 

@@ -1,11 +1,11 @@
 // The small rules of pinsola-import: page lists, template names, the templates folder of both
 // layouts, and the size a template gets.
-#include "DrawingAreaSize.h"
-#include "PageLayout.h"
-#include "PageSelection.h"
-#include "TemplateNames.h"
-#include "ProgramPaths.h"
-#include "VectorSize.h"
+#include "sources/DrawingAreaSize.h"
+#include "sources/PageLayout.h"
+#include "sources/PageSelection.h"
+#include "job/TemplateNames.h"
+#include "paths/ProgramPaths.h"
+#include "sources/VectorSize.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The outcome window of --gui: it converts, then says how many templates were added and which
 // inputs failed and why.
 #include "ImportInputs.h"
-#include "ImportWindow.h"
+#include "gui/ImportWindow.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "MainForm.h"
-#include "PinsolaError.h"
+#include "ui/MainForm.h"
+#include "types/PinsolaError.h"
 
 #include <QApplication>
 #include <QDir>

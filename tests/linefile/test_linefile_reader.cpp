@@ -1,5 +1,5 @@
-#include "LineFile.h"
-#include "PermissionsEnforced.h"
+#include "linefile/LineFile.h"
+#include "support/PermissionsEnforced.h"
 #include "ScratchFile.h"
 
 #include <QScopeGuard>

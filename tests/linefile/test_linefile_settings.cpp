@@ -1,5 +1,5 @@
 #include "ScratchFile.h"
-#include "Settings.h"
+#include "linefile/Settings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "ErrorBoxCatcher.h"
+#include "support/ErrorBoxCatcher.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "FillCases.h"
+#include "support/FillCases.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "PermissionsEnforced.h"
+#include "support/PermissionsEnforced.h"
 
 #include <linux/capability.h>
 #include <sys/syscall.h>

@@ -1,4 +1,4 @@
-#include "ReferenceFill.h"
+#include "support/ReferenceFill.h"
 
 #include <QImage>
 

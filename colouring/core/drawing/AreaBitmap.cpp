@@ -1,9 +1,9 @@
-#include "AreaBitmap.h"
+#include "drawing/AreaBitmap.h"
 
-#include "HugePageImage.h"
+#include "bitmap/HugePageImage.h"
 
-#include "SwapRedBlue.h"
-#include "ToQColor.h"
+#include "bitmap/SwapRedBlue.h"
+#include "drawing/ToQColor.h"
 
 #include <QPainter>
 #include <QtEndian>

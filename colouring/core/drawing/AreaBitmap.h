@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FloodFill.h"
-#include "TColor.h"
-#include "TRect.h"
+#include "fill/FloodFill.h"
+#include "types/TColor.h"
+#include "types/TRect.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "BgrToXrgb.h"
+#include "drawing/BgrToXrgb.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

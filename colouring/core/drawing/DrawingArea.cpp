@@ -1,8 +1,8 @@
-#include "DrawingArea.h"
+#include "drawing/DrawingArea.h"
 
-#include "BitmapFile.h"
-#include "FitPictureRect.h"
-#include "FrameFile.h"
+#include "bitmap/BitmapFile.h"
+#include "drawing/FitPictureRect.h"
+#include "workfolder/FrameFile.h"
 
 #include <algorithm>
 #include <utility>

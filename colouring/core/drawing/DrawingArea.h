@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AreaBitmap.h"
-#include "FillHistory.h"
-#include "PlainBitmapReader.h"
-#include "TRect.h"
+#include "drawing/AreaBitmap.h"
+#include "history/FillHistory.h"
+#include "bitmap/PlainBitmapReader.h"
+#include "types/TRect.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "FitPictureRect.h"
+#include "drawing/FitPictureRect.h"
 
 #include <cmath>
 #include <cstdint>

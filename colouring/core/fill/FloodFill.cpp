@@ -1,10 +1,10 @@
-#include "FloodFill.h"
+#include "fill/FloodFill.h"
 
-#include "BitMask.h"
-#include "BitMaskFill.h"
-#include "ColourWords.h"
-#include "PixelRows.h"
-#include "SpanFill.h"
+#include "fill/internal/BitMask.h"
+#include "fill/internal/BitMaskFill.h"
+#include "fill/internal/ColourWords.h"
+#include "fill/internal/PixelRows.h"
+#include "fill/internal/SpanFill.h"
 
 #include <QImage>
 

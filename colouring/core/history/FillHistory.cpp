@@ -1,4 +1,4 @@
-#include "FillHistory.h"
+#include "history/FillHistory.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FloodFill.h"
-#include "TColor.h"
+#include "fill/FloodFill.h"
+#include "types/TColor.h"
 
 #include <QRect>
 

@@ -1,4 +1,4 @@
-#include "MainLayout.h"
+#include "layout/MainLayout.h"
 
 #include <algorithm>
 

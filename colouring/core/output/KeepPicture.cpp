@@ -1,8 +1,8 @@
-#include "KeepPicture.h"
+#include "output/KeepPicture.h"
 
-#include "MoveInNew.h"
-#include "PinsolaError.h"
-#include "WriteThrough.h"
+#include "files/MoveInNew.h"
+#include "types/PinsolaError.h"
+#include "files/WriteThrough.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "PagePlacement.h"
+#include "output/PagePlacement.h"
 
 #include <algorithm>
 

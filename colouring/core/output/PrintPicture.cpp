@@ -1,6 +1,6 @@
-#include "PrintPicture.h"
+#include "output/PrintPicture.h"
 
-#include "PagePlacement.h"
+#include "output/PagePlacement.h"
 
 #include <QImage>
 #include <QPagedPaintDevice>

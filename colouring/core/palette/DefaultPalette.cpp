@@ -1,4 +1,4 @@
-#include "DefaultPalette.h"
+#include "palette/DefaultPalette.h"
 
 std::vector<TColor> DefaultPalette() {
     return {0xFFFFFF, 0x00FFFF, 0x4080FF, 0x8080FF, 0x0000FF, 0x80FF80, 0x00FF00,

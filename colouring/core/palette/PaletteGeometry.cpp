@@ -1,4 +1,4 @@
-#include "PaletteGeometry.h"
+#include "palette/PaletteGeometry.h"
 
 namespace {
 

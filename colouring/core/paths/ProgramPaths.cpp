@@ -1,6 +1,6 @@
-#include "ProgramPaths.h"
+#include "paths/ProgramPaths.h"
 
-#include "XdgBaseDirs.h"
+#include "paths/XdgBaseDirs.h"
 
 #include <QDir>
 #include <QFileInfo>

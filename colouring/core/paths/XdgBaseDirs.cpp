@@ -1,4 +1,4 @@
-#include "XdgBaseDirs.h"
+#include "paths/XdgBaseDirs.h"
 
 #include <QDir>
 

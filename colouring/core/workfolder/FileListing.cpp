@@ -1,7 +1,7 @@
-#include "FileListing.h"
+#include "workfolder/FileListing.h"
 
-#include "MergedListing.h"
-#include "PinsolaError.h"
+#include "workfolder/MergedListing.h"
+#include "types/PinsolaError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "MergedListing.h"
+#include "workfolder/MergedListing.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "PictureBook.h"
+#include "workfolder/PictureBook.h"
 
-#include "WorkFolder.h"
+#include "workfolder/WorkFolder.h"
 
 #include <QFileInfo>
 

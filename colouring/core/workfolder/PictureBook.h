@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrawingArea.h"
-#include "FileListing.h"
+#include "drawing/DrawingArea.h"
+#include "workfolder/FileListing.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "WorkFolder.h"
+#include "workfolder/WorkFolder.h"
 
-#include "FileListing.h"
-#include "FrameFile.h"
-#include "PinsolaError.h"
-#include "PlainBitmapWriter.h"
-#include "WriteThrough.h"
+#include "workfolder/FileListing.h"
+#include "workfolder/FrameFile.h"
+#include "types/PinsolaError.h"
+#include "bitmap/PlainBitmapWriter.h"
+#include "files/WriteThrough.h"
 
 #include <QFile>
 #include <QFileInfo>

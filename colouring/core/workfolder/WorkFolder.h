@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TRect.h"
+#include "types/TRect.h"
 
 #include <QString>
 

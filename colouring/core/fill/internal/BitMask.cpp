@@ -1,7 +1,7 @@
-#include "BitMask.h"
+#include "fill/internal/BitMask.h"
 
-#include "ColourWords.h"
-#include "SixteenAtATime.h"
+#include "fill/internal/ColourWords.h"
+#include "fill/internal/SixteenAtATime.h"
 
 #include <QImage>
 

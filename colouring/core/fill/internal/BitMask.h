@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TColor.h"
+#include "types/TColor.h"
 
 #include <QRect>
 

@@ -1,4 +1,4 @@
-#include "BitMaskFill.h"
+#include "fill/internal/BitMaskFill.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BitMask.h"
+#include "fill/internal/BitMask.h"
 
 #include <cstddef>
 #include <vector>

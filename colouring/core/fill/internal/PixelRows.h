@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ColourWords.h"
-#include "SixteenAtATime.h"
-#include "TColor.h"
+#include "fill/internal/ColourWords.h"
+#include "fill/internal/SixteenAtATime.h"
+#include "types/TColor.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColourWords.h"
-#include "TColor.h"
+#include "fill/internal/ColourWords.h"
+#include "types/TColor.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PixelRows.h"
+#include "fill/internal/PixelRows.h"
 
 #include <QRect>
 

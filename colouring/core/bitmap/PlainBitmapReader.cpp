@@ -1,0 +1,60 @@
+#include "bitmap/PlainBitmapReader.h"
+
+#include "bitmap/HugePageImage.h"
+#include "files/TransferFully.h"
+
+#include <QFileDevice>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace {
+
+// Bottom-up files store the last row first: each stored row is read into its own place, as many
+// rows per system call as it takes.
+bool ReadRows(int fd, const PlainBitmapLayout& layout, uchar* pixels) {
+    const int rowsPerCall = std::min(IOV_MAX, layout.height);
+    std::vector<iovec> rows(rowsPerCall);
+    for (int first = 0; first < layout.height; first += rowsPerCall) {
+        const int count = std::min(rowsPerCall, layout.height - first);
+        for (int i = 0; i < count; ++i) {
+            const int stored = first + i;
+            const int y = layout.topDown ? stored : layout.height - 1 - stored;
+            rows[i] = {pixels + qsizetype(y) * layout.rowBytes, size_t(layout.rowBytes)};
+        }
+        if (!TransferFully(preadv, fd, rows.data(), count,
+                           off_t(layout.pixelStart + qint64(first) * layout.rowBytes)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QImage> PlainBitmapReader::Read(QFileDevice& file, const PlainBitmapLayout& layout) {
+    const qint64 bytes = layout.rowBytes * layout.height;
+    if (!memory_.isDetached() || memory_.sizeInBytes() < bytes) {
+        // The old memory goes first, so that the two are never held at once.
+        memory_ = QImage();
+        memory_ = HugePageBgr888(layout.width, layout.height);
+        if (memory_.isNull())
+            return std::nullopt;
+    }
+    // Taken before any copy of memory_ exists, which would make bits() copy the pixels.
+    uchar* const pixels = memory_.bits();
+    if (!ReadRows(file.handle(), layout, pixels))
+        return std::nullopt;
+    // Each picture holds a copy of memory_: the reader sees the memory in use until the last
+    // picture is dropped.
+    return QImage(
+        pixels, layout.width, layout.height, layout.rowBytes, QImage::Format_BGR888,
+        [](void* owner) { delete static_cast<QImage*>(owner); }, new QImage(memory_));
+}
+
+void PlainBitmapReader::Recycle(QImage image) {
+    if (image.format() != QImage::Format_BGR888 || !image.isDetached())
+        return;
+    if (!memory_.isDetached() || image.sizeInBytes() > memory_.sizeInBytes())
+        memory_ = std::move(image);
+}

@@ -1,8 +1,0 @@
-#include "ErrorBox.h"
-
-#include <QCoreApplication>
-#include <QMessageBox>
-
-void ShowErrorBox(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, QCoreApplication::applicationName(), message, QMessageBox::Ok);
-}

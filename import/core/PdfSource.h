@@ -1,6 +1,0 @@
-#pragma once
-
-#include "PageSource.h"
-
-// A PDF document, drawn by Qt PDF: one page per template.
-std::unique_ptr<PageSource> OpenPdfSource(const QString& path);

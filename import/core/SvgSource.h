@@ -1,6 +1,0 @@
-#pragma once
-
-#include "PageSource.h"
-
-// An SVG drawing, drawn by Qt SVG: one page.
-std::unique_ptr<PageSource> OpenSvgSource(const QString& path);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cleaning/InkMask.h"
+
+#include <QImage>
+#include <QSize>
+
+// How a page is cleaned once it has its final size; all distances in pixels of the result.
+struct CleaningOptions {
+    int threshold = 128;  // grey levels at or below it are ink
+    int despeckle = 2;    // ink specks and enclosed paper islands fitting in a square this wide go
+    int closeGaps = 2;    // breaks in outlines up to this long are bridged
+    int lineWidth = 2;    // every line ends at least this wide
+};
+
+// The grey page scaled smoothly to size: every pixel the average of what it covers. Scaling down,
+// the ink is first spread over as many page pixels as one result pixel spans, so that lines
+// thinner than a result pixel arrive as dark as their ink instead of fading to paper.
+QImage ScaleKeepingLines(const QImage& grey, QSize size);
+
+InkMask Binarise(const QImage& grey, int threshold);
+
+// Removes specks, bridges gaps, thickens lines and fills islands, in that order: islands that
+// bridging and thickening close off are filled too.
+InkMask CleanInk(const InkMask& mask, const CleaningOptions& options);
+
+// A 24-bit image of pure black ink on pure white paper.
+QImage BlackAndWhite(const InkMask& mask);
+
+// An 8-bit grey page scaled to size and cleaned into black and white.
+QImage CleanPage(const QImage& grey, QSize size, const CleaningOptions& options);

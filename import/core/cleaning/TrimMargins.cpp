@@ -1,0 +1,41 @@
+#include "cleaning/TrimMargins.h"
+
+#include "cleaning/Regions.h"
+
+#include <algorithm>
+
+namespace {
+
+// Ink pooled over blocks of side `block`: a block is ink when any of its pixels is.
+InkMask PooledInk(const QImage& grey, int threshold, int block) {
+    InkMask pooled((grey.width() + block - 1) / block, (grey.height() + block - 1) / block);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        std::uint8_t* out = pooled.ink.data() + pooled.Index(0, y / block);
+        for (int x = 0; x < grey.width(); ++x)
+            out[x / block] |= line[x] <= threshold ? 1 : 0;
+    }
+    return pooled;
+}
+
+} // namespace
+
+QRect DrawingBounds(const QImage& grey, int threshold) {
+    // Blocks of a few pixels on a large page: the box grows by less than a block, and the search
+    // has far fewer pixels to visit.
+    const int block = std::max(1, std::min(grey.width(), grey.height()) / 600);
+    const InkMask ink = PooledInk(grey, threshold, block);
+    // Dust is a dot about a thousandth of the page across; any line is longer.
+    const int dustSide = std::max(2, (grey.width() + grey.height()) / 1000) / block + 1;
+    QRect drawing, everything;
+    ForEachRegion(ink, true, [&](const Region& region) {
+        everything |= region.bounds;
+        if (region.bounds.width() > dustSide || region.bounds.height() > dustSide)
+            drawing |= region.bounds;
+    });
+    const QRect found = drawing.isEmpty() ? everything : drawing;
+    if (found.isEmpty())
+        return {};
+    return QRect(found.topLeft() * block, (found.bottomRight() + QPoint(1, 1)) * block - QPoint(1, 1)) &
+           grey.rect();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "cleaning/MakeTemplate.h"
+#include "sources/PageSelection.h"
+#include "sources/PageSource.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct ImportSettings {
+    QStringList inputs;
+    QString folder;                        // where templates go
+    TemplateOptions picture;
+    std::optional<PageSelection> pages;    // of documents; all pages when empty
+    bool replace = false;                  // --force
+};
+
+// What happened to one input or page, for the user.
+struct ImportEvent {
+    enum class Kind { Progress, Written, Skipped, Warning, Failed };
+    Kind kind;
+    QString input;  // as given
+    QString text;   // the progress label, the written path, or the reason
+
+    // The line for standard error ("pinsola-import: cat.png: reason"), or the path or progress
+    // label alone.
+    QString Line() const;
+};
+
+// Converts the inputs one page at a time, so that a window can stay responsive between steps.
+// Every problem of one input or page becomes a Failed event; the other inputs go on.
+class ImportJob {
+public:
+    ImportJob(ImportSettings settings, std::function<void(const ImportEvent&)> report);
+
+    // Handles the next page; false when there was none left.
+    bool Step();
+    bool Finished() const;
+
+    int InputCount() const { return int(settings_.inputs.size()); }
+    int InputsStarted() const { return nextInput_; }
+    int WrittenCount() const { return written_; }
+    int FailedCount() const { return failedInputs_; }
+    const QString& Folder() const { return settings_.folder; }
+
+private:
+    void OpenNextInput();
+    void ConvertPage(int pageIndex);
+    void Fail(const QString& reason);
+    QString PageLabel(int pageIndex) const;
+
+    ImportSettings settings_;
+    std::function<void(const ImportEvent&)> report_;
+    int nextInput_ = 0;
+    QString input_;
+    std::unique_ptr<PageSource> source_;
+    std::vector<int> pagesLeft_;
+    bool inputFailed_ = false;
+    int written_ = 0;
+    int failedInputs_ = 0;
+};

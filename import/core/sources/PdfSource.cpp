@@ -1,0 +1,57 @@
+#include "sources/PdfSource.h"
+
+#include "sources/ImportError.h"
+#include "sources/InputLimits.h"
+#include "sources/VectorSize.h"
+
+#include <QPdfDocument>
+
+namespace {
+
+QString LoadFailure(QPdfDocument::Error error) {
+    switch (error) {
+    case QPdfDocument::Error::IncorrectPassword:
+    case QPdfDocument::Error::UnsupportedSecurityScheme:
+        return QStringLiteral("is encrypted: a PDF with a password cannot be read");
+    case QPdfDocument::Error::FileNotFound:
+        return QStringLiteral("no such file");
+    default:
+        return QStringLiteral("cannot be decoded: not a valid PDF document");
+    }
+}
+
+class PdfSource final : public PageSource {
+public:
+    explicit PdfSource(const QString& path) {
+        const QPdfDocument::Error error = document_.load(path);
+        if (error != QPdfDocument::Error::None)
+            throw ImportError(LoadFailure(error));
+        if (document_.pageCount() < 1)
+            throw ImportError(QStringLiteral("is empty: the document has no pages"));
+        if (document_.pageCount() > MaxDocumentPages)
+            throw ImportError(QStringLiteral("is too large: %1 pages, the limit is %2")
+                                  .arg(document_.pageCount())
+                                  .arg(MaxDocumentPages));
+    }
+    int PageCount() const override { return document_.pageCount(); }
+    bool HasPages() const override { return true; }
+
+    QImage Render(int page, QSize area) override {
+        const QSize size = VectorRenderSize(document_.pagePointSize(page), area);
+        if (size.isEmpty())
+            throw ImportError(QStringLiteral("is empty: the page has no size"));
+        const QImage picture = document_.render(page, size);
+        if (picture.isNull())
+            throw ImportError(QStringLiteral("cannot be decoded: the page could not be drawn"));
+        return picture;
+    }
+
+private:
+    QPdfDocument document_;
+};
+
+} // namespace
+
+std::unique_ptr<PageSource> OpenPdfSource(const QString& path) {
+    return std::make_unique<PdfSource>(path);
+}

@@ -1,0 +1,48 @@
+#include "sources/RasterSource.h"
+
+#include "sources/ImportError.h"
+#include "sources/InputLimits.h"
+
+#include <QImageReader>
+
+namespace {
+
+QString TooLarge(QSize size) {
+    return QStringLiteral("is too large: %1 x %2 pixels, the limit is %3 megapixels")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(MaxPicturePixels >> 20);
+}
+
+class RasterSource final : public PageSource {
+public:
+    explicit RasterSource(const QString& path) : path_(path) {}
+    int PageCount() const override { return 1; }
+    bool HasPages() const override { return false; }
+
+    QImage Render(int, QSize) override {
+        QImageReader reader(path_);
+        reader.setDecideFormatFromContent(true);
+        reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels)
+            throw ImportError(TooLarge(size));
+        // Qt's own allocation guard, raised to the limit above (four bytes a pixel).
+        QImageReader::setAllocationLimit(int((MaxPicturePixels * 4) >> 20) + 1);
+        QImage picture = reader.read();
+        if (picture.isNull())
+            throw ImportError(QStringLiteral("cannot be decoded: %1").arg(reader.errorString()));
+        if (qint64(picture.width()) * picture.height() > MaxPicturePixels)
+            throw ImportError(TooLarge(picture.size()));
+        return picture;
+    }
+
+private:
+    QString path_;
+};
+
+} // namespace
+
+std::unique_ptr<PageSource> OpenRasterSource(const QString& path) {
+    return std::make_unique<RasterSource>(path);
+}

@@ -20,7 +20,7 @@ ArrowPressRig::ArrowPressRig(int width, int height) : width_(width), height_(hei
         throw std::runtime_error("cannot create a program folder in " +
                                  QDir::tempPath().toStdString());
     const QString templateDir = dir_.path() + QStringLiteral("/predlohy/");
-    const QImage picture = MakeFillCase(FillCase::GridCell, width, height).image;
+    const QImage picture = MakeFillCase(FillCase::GridCell, width, height).Image;
     for (const QString& name : {QStringLiteral("a.bmp"), QStringLiteral("b.bmp")})
         if (!QImageWriter(templateDir + name, "bmp").write(picture))
             throw std::runtime_error("cannot write " + (templateDir + name).toStdString());

@@ -16,13 +16,13 @@ constexpr TColor Alternating[] = {0x0000FF, 0x00FF00};
 using FillFunction = std::function<void(QImage&, int, int, TColor)>;
 
 void TimeFill(benchmark::State& state, FillInput& input, const FillFunction& fill) {
-    MemsetReference memset(input.image.sizeInBytes());
+    MemsetReference memset(input.Image.sizeInBytes());
     Yardstick yardstick("memset", [&] { return memset.Milliseconds(); });
     std::size_t fills = 0;
     for (auto _ : state) {
         const TColor colour = Alternating[fills++ % 2];
         const double ms =
-            MillisecondsOf([&] { fill(input.image, input.click.x(), input.click.y(), colour); });
+            MillisecondsOf([&] { fill(input.Image, input.Click.x(), input.Click.y(), colour); });
         state.SetIterationTime(ms / 1000);
         yardstick.Record(ms);
     }
@@ -43,10 +43,10 @@ void Fill(benchmark::State& state, FillCase kind, int width, int height) {
 // The baseline, checked first to paint exactly what the program's fill paints.
 void PlainFill(benchmark::State& state, FillCase kind, int width, int height) {
     FillInput input = MakeFillCase(kind, width, height);
-    QImage plain = input.image.copy();
-    QImage ours = input.image.copy();
-    PlainSpanFill(plain, input.click.x(), input.click.y(), Alternating[0]);
-    FloodFill(ours, input.click.x(), input.click.y(), Alternating[0]);
+    QImage plain = input.Image.copy();
+    QImage ours = input.Image.copy();
+    PlainSpanFill(plain, input.Click.x(), input.Click.y(), Alternating[0]);
+    FloodFill(ours, input.Click.x(), input.Click.y(), Alternating[0]);
     if (plain != ours) {
         state.SkipWithError("the baseline paints other pixels than the program's fill");
         return;

@@ -21,7 +21,7 @@ constexpr qsizetype AreaBytes = qsizetype(AreaWidth) * AreaHeight * 3;
 void DrawTemplate(benchmark::State& state, int pictureWidth, int pictureHeight) {
     const QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/picture.bmp");
-    const QImage picture = MakeFillCase(FillCase::GridCell, pictureWidth, pictureHeight).image;
+    const QImage picture = MakeFillCase(FillCase::GridCell, pictureWidth, pictureHeight).Image;
     DrawingArea area;
     // Once untimed: the program draws into an area that already has its size.
     if (!QImageWriter(path, "bmp").write(picture) ||

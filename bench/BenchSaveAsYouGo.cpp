@@ -29,56 +29,56 @@ constexpr int Clicks = 30;
 // Notes when a widget is first painted after being armed.
 class PaintWatch : public QObject {
 public:
-    void Arm() { painted.reset(); }
-    std::optional<Clock::time_point> painted;
+    void Arm() { Painted.reset(); }
+    std::optional<Clock::time_point> Painted;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted)
-            painted = Clock::now();
+        if (event->type() == QEvent::Paint && !Painted)
+            Painted = Clock::now();
         return false;
     }
 };
 
 // A program folder with one open picture and the given settings, and the program on it.
 struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<TMainForm> form;
-    PaintWatch watch;
-    std::vector<double> shownMs;
-    std::vector<double> clickMs;
+    QTemporaryDir Dir;
+    std::unique_ptr<TMainForm> Form;
+    PaintWatch Watch;
+    std::vector<double> ShownMs;
+    std::vector<double> ClickMs;
 
     explicit Program(const QByteArray& settings) {
-        QDir(dir.path()).mkdir("predlohy");
-        QDir(dir.path()).mkdir("temp");
-        QFile file(dir.filePath("nastaveni.ini"));
+        QDir(Dir.path()).mkdir("predlohy");
+        QDir(Dir.path()).mkdir("temp");
+        QFile file(Dir.filePath("nastaveni.ini"));
         if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
             qFatal("cannot write the settings");
         file.close();
         const FillInput open = MakeFillCase(FillCase::OpenArea, 1600, 1000);
-        if (!QImageWriter(dir.filePath("predlohy/open.bmp"), "bmp").write(open.image))
+        if (!QImageWriter(Dir.filePath("predlohy/open.bmp"), "bmp").write(open.Image))
             qFatal("cannot write the picture");
-        form = std::make_unique<TMainForm>(StartupParams{dir.path() + "/", {}, Screen});
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
+        Form = std::make_unique<TMainForm>(StartupParams{Dir.path() + "/", {}, Screen});
+        Form->show();
+        if (!QTest::qWaitForWindowExposed(Form.get()))
             qFatal("the window does not show");
-        form->findChild<QWidget*>("Image1")->installEventFilter(&watch);
+        Form->findChild<QWidget*>("Image1")->installEventFilter(&Watch);
     }
 
     // One fill of the whole picture in the next colour.
     void Click(int i) {
-        QWidget* palette = form->findChild<QWidget*>("PaintBox1");
+        QWidget* palette = Form->findChild<QWidget*>("PaintBox1");
         QTest::mouseClick(palette, Qt::LeftButton, {}, {10 + 60 * (i % 2), 150});
         QCoreApplication::processEvents();
-        watch.Arm();
+        Watch.Arm();
         const auto start = Clock::now();
-        QTest::mouseClick(form->findChild<QWidget*>("Image1"), Qt::LeftButton, {}, {900, 500});
+        QTest::mouseClick(Form->findChild<QWidget*>("Image1"), Qt::LeftButton, {}, {900, 500});
         const auto clicked = Clock::now();
-        while (!watch.painted)
+        while (!Watch.Painted)
             QCoreApplication::processEvents();
-        shownMs.push_back(
-            std::chrono::duration<double, std::milli>(*watch.painted - start).count());
-        clickMs.push_back(std::chrono::duration<double, std::milli>(clicked - start).count());
+        ShownMs.push_back(
+            std::chrono::duration<double, std::milli>(*Watch.Painted - start).count());
+        ClickMs.push_back(std::chrono::duration<double, std::milli>(clicked - start).count());
     }
 };
 
@@ -94,11 +94,11 @@ int main(int argc, char* argv[]) {
         plain.Click(i);
         saving.Click(i);
     }
-    const double without = Median(plain.shownMs);
-    const double with = Median(saving.shownMs);
+    const double without = Median(plain.ShownMs);
+    const double with = Median(saving.ShownMs);
     std::printf("fill on screen: without_ms=%.2f with_ms=%.2f ratio=%.2f\n", without, with,
                 with / without);
     std::printf("whole click:    without_ms=%.2f with_ms=%.2f (the save after the repaint)\n",
-                Median(plain.clickMs), Median(saving.clickMs));
+                Median(plain.ClickMs), Median(saving.ClickMs));
     return 0;
 }

@@ -37,32 +37,32 @@ const char* const Usage =
 
 struct UsageError {};
 struct Failure {
-    QString message;
+    QString Message;
 };
 
 // The positional arguments and the --colour and --repeat options of one command.
 struct Arguments {
-    QStringList positional;
-    TColor colour = Red;
-    int repeats = DefaultRepeats;
+    QStringList Positional;
+    TColor Colour = Red;
+    int Repeats = DefaultRepeats;
 
     static Arguments Parse(const QStringList& words) {
         Arguments parsed;
         for (int i = 0; i < words.size(); ++i) {
             if (words[i] == QLatin1String("--colour") && i + 1 < words.size())
-                parsed.colour = Number(words[++i]);
+                parsed.Colour = Number(words[++i]);
             else if (words[i] == QLatin1String("--repeat") && i + 1 < words.size())
-                parsed.repeats = int(Number(words[++i]));
+                parsed.Repeats = int(Number(words[++i]));
             else if (words[i].startsWith(QLatin1String("--")))
                 throw UsageError{};
             else
-                parsed.positional << words[i];
+                parsed.Positional << words[i];
         }
-        if (parsed.repeats < 1)
+        if (parsed.Repeats < 1)
             throw UsageError{};
         return parsed;
     }
-    int Int(int i) const { return int(Number(positional.value(i))); }
+    int Int(int i) const { return int(Number(Positional.value(i))); }
 
     static unsigned Number(const QString& word) {
         bool ok = false;
@@ -110,81 +110,81 @@ QSize LoadAsWorkCopy(const QString& path, DrawingArea& area) {
 // The picture is shown as a work copy, 1:1 in an area of its own size, so that the click runs
 // the program's own rule: inside the picture, and no outline unless white.
 void Fill(const Arguments& args) {
-    if (args.positional.size() != 3)
+    if (args.Positional.size() != 3)
         throw UsageError{};
     DrawingArea area;
-    LoadAsWorkCopy(args.positional[0], area);
-    area.Canvas().SetBrushColor(args.colour);
+    LoadAsWorkCopy(args.Positional[0], area);
+    area.Canvas().SetBrushColor(args.Colour);
     const QImage original = area.Canvas().Image().copy();
     const int x = args.Int(1), y = args.Int(2);
     // The canvas must own its copy alone, or the fill's first write would copy it in the timing.
     const auto freshCopy = [&] { area.Canvas().Assign(original.copy()); };
-    const std::vector<double> ms = Time(args.repeats, freshCopy, [&] { area.Click(x, y); });
+    const std::vector<double> ms = Time(args.Repeats, freshCopy, [&] { area.Click(x, y); });
     Report(ChangedPixels(original, area.Canvas().Image()), ms);
 }
 
 void Draw(const Arguments& args) {
-    if (args.positional.size() != 3)
+    if (args.Positional.size() != 3)
         throw UsageError{};
-    const QString path = args.positional[0];
+    const QString path = args.Positional[0];
     const int width = args.Int(1), height = args.Int(2);
     DrawingArea area;
     // Once untimed: the program draws into an area that already has its size.
     if (!area.LoadPicture(path, true, width, height))
         throw Failure{QStringLiteral("cannot read %1").arg(path)};
     const auto draw = [&] { area.LoadPicture(path, true, width, height); };
-    Report(qint64(width) * height, Time(args.repeats, [] {}, draw));
+    Report(qint64(width) * height, Time(args.Repeats, [] {}, draw));
 }
 
 void Navigate(const Arguments& args) {
-    if (args.positional.size() != 2)
+    if (args.Positional.size() != 2)
         throw UsageError{};
     const int width = args.Int(0), height = args.Int(1);
     ArrowPressRig rig(width, height);
     const std::vector<double> ms =
-        Time(args.repeats, [&] { rig.PrepareNextPress(); }, [&] { rig.Press(); });
+        Time(args.Repeats, [&] { rig.PrepareNextPress(); }, [&] { rig.Press(); });
     Report(qint64(width) * height, ms);
 }
 
 // A memset of as many bytes as the picture takes in the drawing area: the fill's yardstick, timed
 // in a process of its own as the fill is.
 void Memset(const Arguments& args) {
-    if (args.positional.size() != 1)
+    if (args.Positional.size() != 1)
         throw UsageError{};
     DrawingArea area;
-    const QSize size = LoadAsWorkCopy(args.positional[0], area);
+    const QSize size = LoadAsWorkCopy(args.Positional[0], area);
     MemsetReference memset(area.Canvas().Image().sizeInBytes());
     const qint64 pixels = qint64(size.width()) * size.height();
-    Report(pixels, Time(args.repeats, [] {}, [&] { memset.Milliseconds(); }));
+    Report(pixels, Time(args.Repeats, [] {}, [&] { memset.Milliseconds(); }));
 }
 
 void MakeCase(const Arguments& args) {
-    if (args.positional.size() != 4)
+    if (args.Positional.size() != 4)
         throw UsageError{};
-    const std::optional<FillCase> kind = FillCaseNamed(args.positional[0]);
+    const std::optional<FillCase> kind = FillCaseNamed(args.Positional[0]);
     if (!kind)
         throw UsageError{};
     const FillInput input = MakeFillCase(*kind, args.Int(1), args.Int(2));
-    const QString out = args.positional[3];
-    if (!QImageWriter(out, "bmp").write(input.image))
+    const QString out = args.Positional[3];
+    if (!QImageWriter(out, "bmp").write(input.Image))
         throw Failure{QStringLiteral("cannot write %1").arg(out)};
-    std::printf("click=%d,%d\n", input.click.x(), input.click.y());
+    std::printf("click=%d,%d\n", input.Click.x(), input.Click.y());
 }
 
 // One conversion of pinsola-import for a 1920 x 1080 screen, in its two halves: decoding the
 // file's first page, and cleaning it into a template. The goal is cleaning at most 3 times the
 // decoding.
 void Import(const Arguments& args) {
-    if (args.positional.size() != 1)
+    if (args.Positional.size() != 1)
         throw UsageError{};
-    const QString path = args.positional[0];
+    const QString path = args.Positional[0];
     const TemplateOptions options;
     QImage page;
-    const auto decode = [&] { page = OpenPageSource(path)->Render(0, options.area); };
-    const std::vector<double> decoding = Time(args.repeats, [] {}, decode);
+    const auto decode = [&] { page = OpenPageSource(path)->Render(0, options.Area); };
+    const std::vector<double> decoding = Time(args.Repeats, [] {}, decode);
     QImage result;
     const std::vector<double> cleaning =
-        Time(args.repeats, [] {}, [&] { result = MakeTemplate(page, options).image; });
+        Time(args.Repeats, [] {}, [&] { result = MakeTemplate(page, options).Image; });
     std::printf("page=%dx%d template=%dx%d decode_median_ms=%.2f clean_median_ms=%.2f "
                 "x_decode=%.2f\n",
                 page.width(), page.height(), result.width(), result.height(), Median(decoding),
@@ -212,7 +212,7 @@ int main(int argc, char* argv[]) {
     } catch (const ImportError& error) {
         std::fprintf(stderr, "pinsola-bench: %s: %s\n", qPrintable(words.value(1)), error.what());
     } catch (const Failure& failure) {
-        std::fprintf(stderr, "pinsola-bench: %s\n", qPrintable(failure.message));
+        std::fprintf(stderr, "pinsola-bench: %s\n", qPrintable(failure.Message));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pinsola-bench: %s\n", error.what());
     }

@@ -8,10 +8,10 @@ namespace {
 
 // Row y - dy was filled over [left, right]; row y is next to look at.
 struct Segment {
-    int y;
-    int left;
-    int right;
-    int dy;
+    int Y;
+    int Left;
+    int Right;
+    int Dy;
 };
 
 } // namespace
@@ -47,27 +47,27 @@ void PlainSpanFill(QImage& image, int x, int y, TColor newColour) {
     while (!stack.empty()) {
         const Segment s = stack.back();
         stack.pop_back();
-        int px = s.left;
-        while (px >= 0 && isOld(px, s.y))
-            paint(px--, s.y);
+        int px = s.Left;
+        while (px >= 0 && isOld(px, s.Y))
+            paint(px--, s.Y);
         int left = px + 1;
-        bool inRun = px < s.left;
+        bool inRun = px < s.Left;
         if (inRun) {
-            if (left < s.left)
-                push(s.y, left, s.left - 1, -s.dy);
-            px = s.left + 1;
+            if (left < s.Left)
+                push(s.Y, left, s.Left - 1, -s.Dy);
+            px = s.Left + 1;
         }
         for (;;) {
             if (inRun) {
-                while (px < width && isOld(px, s.y))
-                    paint(px++, s.y);
-                push(s.y, left, px - 1, s.dy);
-                if (px > s.right + 1)
-                    push(s.y, s.right + 1, px - 1, -s.dy);
+                while (px < width && isOld(px, s.Y))
+                    paint(px++, s.Y);
+                push(s.Y, left, px - 1, s.Dy);
+                if (px > s.Right + 1)
+                    push(s.Y, s.Right + 1, px - 1, -s.Dy);
             }
-            for (++px; px <= s.right && !isOld(px, s.y); ++px) {
+            for (++px; px <= s.Right && !isOld(px, s.Y); ++px) {
             }
-            if (px > s.right)
+            if (px > s.Right)
                 break;
             left = px;
             inRun = true;

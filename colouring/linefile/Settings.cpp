@@ -16,8 +16,8 @@ using PaletteSlot = std::int64_t;
 using KeyEffect = void (*)(SettingsState& state, PaletteSlot& slot, std::int32_t value);
 
 struct SettingsKey {
-    const char* key;
-    KeyEffect effect;
+    const char* Key;
+    KeyEffect Effect;
 };
 
 std::int32_t Magnitude(std::int32_t value) {
@@ -78,8 +78,8 @@ constexpr SettingsKey SettingsKeys[] = {
 void ApplyLine(const char* line, SettingsState& state, PaletteSlot& slot) {
     for (const SettingsKey& entry : SettingsKeys) {
         std::int32_t value = 0;
-        if (KeyValue(entry.key, line, &value)) {
-            entry.effect(state, slot, value);
+        if (KeyValue(entry.Key, line, &value)) {
+            entry.Effect(state, slot, value);
             return;
         }
     }

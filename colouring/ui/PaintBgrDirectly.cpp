@@ -12,8 +12,8 @@ namespace {
 // The raster engine's own image and the whole-pixel shift into it, when nothing between the
 // painter and that image (scaling, clipping, opacity, blending) changes the copied pixels.
 struct Target {
-    QImage* image;
-    QPoint offset;
+    QImage* Image;
+    QPoint Offset;
 };
 
 bool ThirtyTwoBit(QImage::Format format) {
@@ -52,19 +52,19 @@ bool PaintBgrDirectly(QPainter& painter, const QImage& bgr, const QRegion& regio
     const std::optional<Target> target = PlainTarget(painter);
     if (!target)
         return false;
-    QRegion device = region.translated(target->offset) & bgr.rect().translated(target->offset) &
-                     target->image->rect();
+    QRegion device = region.translated(target->Offset) & bgr.rect().translated(target->Offset) &
+                     target->Image->rect();
     // The system clip leaves out the widgets that lie over this one.
     const QRegion systemClip = painter.paintEngine()->systemClip();
     if (!systemClip.isEmpty())
         device &= systemClip;
     for (const QRect& rect : device) {
-        const QPoint from = rect.topLeft() - target->offset;
+        const QPoint from = rect.topLeft() - target->Offset;
         for (int y = 0; y < rect.height(); ++y) {
             const uchar* row = bgr.constScanLine(from.y() + y) + qsizetype(from.x()) * 3;
             // The memory the engine paints on, without the copy a shared image would make.
             auto* to = reinterpret_cast<quint32*>(
-                const_cast<uchar*>(target->image->constScanLine(rect.top() + y)));
+                const_cast<uchar*>(target->Image->constScanLine(rect.top() + y)));
             BgrToXrgb(row, to + rect.left(), rect.width());
         }
     }

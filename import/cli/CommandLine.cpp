@@ -22,42 +22,42 @@ const char* const Description =
     "Exit status: 0 when every input gave its templates, 1 when any failed, 2 for bad usage.";
 
 struct Options {
-    QCommandLineOption to{QStringLiteral("to"),
+    QCommandLineOption To{QStringLiteral("to"),
                           QStringLiteral("Write the templates into <folder> instead of Pinsola's."),
                           QStringLiteral("folder")};
-    QCommandLineOption size{QStringLiteral("size"),
+    QCommandLineOption Size{QStringLiteral("size"),
                             QStringLiteral("Size the templates for a <W>x<H> drawing area instead of "
                                            "the one Pinsola lays out on this screen."),
                             QStringLiteral("WxH")};
-    QCommandLineOption pages{QStringLiteral("pages"),
+    QCommandLineOption Pages{QStringLiteral("pages"),
                              QStringLiteral("Convert only these PDF pages, e.g. 1,3-5."),
                              QStringLiteral("list")};
-    QCommandLineOption force{QStringLiteral("force"), QStringLiteral("Replace existing templates.")};
-    QCommandLineOption keepMargins{QStringLiteral("keep-margins"),
+    QCommandLineOption Force{QStringLiteral("force"), QStringLiteral("Replace existing templates.")};
+    QCommandLineOption KeepMargins{QStringLiteral("keep-margins"),
                                    QStringLiteral("Keep the whole page instead of trimming the white "
                                                   "around the drawing.")};
-    QCommandLineOption threshold{QStringLiteral("threshold"),
+    QCommandLineOption Threshold{QStringLiteral("threshold"),
                                  QStringLiteral("Grey level (0-255) at or below which the page counts "
                                                 "as ink, instead of finding it."),
                                  QStringLiteral("N")};
-    QCommandLineOption despeckle{QStringLiteral("despeckle"),
+    QCommandLineOption Despeckle{QStringLiteral("despeckle"),
                                  QStringLiteral("Remove specks of ink and enclosed white islands that "
                                                 "fit in an <N>-pixel square (default 2)."),
                                  QStringLiteral("N")};
-    QCommandLineOption closeGaps{QStringLiteral("close-gaps"),
+    QCommandLineOption CloseGaps{QStringLiteral("close-gaps"),
                                  QStringLiteral("Bridge breaks in outlines up to <N> pixels "
                                                 "(default 2)."),
                                  QStringLiteral("N")};
-    QCommandLineOption lineWidth{QStringLiteral("line-width"),
+    QCommandLineOption LineWidth{QStringLiteral("line-width"),
                                  QStringLiteral("Make every line at least <N> pixels wide "
                                                 "(default 2)."),
                                  QStringLiteral("N")};
-    QCommandLineOption gui{QStringLiteral("gui"),
+    QCommandLineOption Gui{QStringLiteral("gui"),
                            QStringLiteral("Show the outcome in a window instead of on the terminal.")};
 };
 
 struct BadValue {
-    QString problem;
+    QString Problem;
 };
 
 int Number(const QCommandLineParser& parser, const QCommandLineOption& option, int low, int high) {
@@ -93,29 +93,29 @@ QSize AreaSize(const QString& text) {
 }
 
 void ReadValues(const QCommandLineParser& parser, const Options& o, ImportSettings& settings) {
-    TemplateOptions& picture = settings.picture;
-    picture.area = QSize();
-    if (parser.isSet(o.to))
-        settings.folder = parser.value(o.to);
-    if (parser.isSet(o.size))
-        picture.area = AreaSize(parser.value(o.size));
-    if (parser.isSet(o.pages)) {
-        settings.pages = ParsePageSelection(parser.value(o.pages));
-        if (!settings.pages)
+    TemplateOptions& picture = settings.Picture;
+    picture.Area = QSize();
+    if (parser.isSet(o.To))
+        settings.Folder = parser.value(o.To);
+    if (parser.isSet(o.Size))
+        picture.Area = AreaSize(parser.value(o.Size));
+    if (parser.isSet(o.Pages)) {
+        settings.Pages = ParsePageSelection(parser.value(o.Pages));
+        if (!settings.Pages)
             throw BadValue{QStringLiteral("--pages wants page numbers and ranges such as 1,3-5, "
                                           "not '%1'")
-                               .arg(parser.value(o.pages))};
+                               .arg(parser.value(o.Pages))};
     }
-    if (parser.isSet(o.threshold))
-        picture.threshold = Number(parser, o.threshold, 0, 255);
-    if (parser.isSet(o.despeckle))
-        picture.despeckle = Number(parser, o.despeckle, 0, MaxCleaningDistance);
-    if (parser.isSet(o.closeGaps))
-        picture.closeGaps = Number(parser, o.closeGaps, 0, MaxCleaningDistance);
-    if (parser.isSet(o.lineWidth))
-        picture.lineWidth = Number(parser, o.lineWidth, 1, MaxCleaningDistance);
-    settings.replace = parser.isSet(o.force);
-    picture.keepMargins = parser.isSet(o.keepMargins);
+    if (parser.isSet(o.Threshold))
+        picture.Threshold = Number(parser, o.Threshold, 0, 255);
+    if (parser.isSet(o.Despeckle))
+        picture.Cleaning.Despeckle = Number(parser, o.Despeckle, 0, MaxCleaningDistance);
+    if (parser.isSet(o.CloseGaps))
+        picture.Cleaning.CloseGaps = Number(parser, o.CloseGaps, 0, MaxCleaningDistance);
+    if (parser.isSet(o.LineWidth))
+        picture.Cleaning.LineWidth = Number(parser, o.LineWidth, 1, MaxCleaningDistance);
+    settings.Replace = parser.isSet(o.Force);
+    picture.KeepMargins = parser.isSet(o.KeepMargins);
 }
 
 } // namespace
@@ -126,39 +126,39 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
-    parser.addOptions({o.to, o.size, o.pages, o.force, o.keepMargins, o.threshold, o.despeckle,
-                       o.closeGaps, o.lineWidth, o.gui});
+    parser.addOptions({o.To, o.Size, o.Pages, o.Force, o.KeepMargins, o.Threshold, o.Despeckle,
+                       o.CloseGaps, o.LineWidth, o.Gui});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Pictures, SVG drawings or PDF documents."),
                                  QStringLiteral("FILE..."));
 
     CommandLine result;
-    result.help = parser.helpText();
+    result.Help = parser.helpText();
     if (!parser.parse(arguments)) {
-        result.action = CommandLine::Action::BadUsage;
-        result.problem = parser.errorText();
+        result.Action = CommandLine::Action::BadUsage;
+        result.Problem = parser.errorText();
         return result;
     }
     if (parser.isSet(help)) {
-        result.action = CommandLine::Action::Help;
+        result.Action = CommandLine::Action::Help;
         return result;
     }
     if (parser.isSet(version)) {
-        result.action = CommandLine::Action::Version;
+        result.Action = CommandLine::Action::Version;
         return result;
     }
     try {
-        ReadValues(parser, o, result.settings);
+        ReadValues(parser, o, result.Settings);
     } catch (const BadValue& bad) {
-        result.action = CommandLine::Action::BadUsage;
-        result.problem = bad.problem;
+        result.Action = CommandLine::Action::BadUsage;
+        result.Problem = bad.Problem;
         return result;
     }
-    result.settings.inputs = parser.positionalArguments();
-    result.window = parser.isSet(o.gui);
-    if (result.settings.inputs.isEmpty()) {
-        result.action = CommandLine::Action::BadUsage;
-        result.problem = QStringLiteral("no input files");
+    result.Settings.Inputs = parser.positionalArguments();
+    result.Window = parser.isSet(o.Gui);
+    if (result.Settings.Inputs.isEmpty()) {
+        result.Action = CommandLine::Action::BadUsage;
+        result.Problem = QStringLiteral("no input files");
     }
     return result;
 }

@@ -8,11 +8,11 @@
 // What the command line asks for. An empty folder or area means the default one.
 struct CommandLine {
     enum class Action { Import, Help, Version, BadUsage };
-    Action action = Action::Import;
-    QString problem;  // what is wrong, for BadUsage
-    QString help;     // the --help text
-    ImportSettings settings;
-    bool window = false;
+    Action Action = Action::Import;
+    QString Problem;  // what is wrong, for BadUsage
+    QString Help;     // the --help text
+    ImportSettings Settings;
+    bool Window = false;
 };
 
 // Reads the arguments, the program name first.

@@ -21,11 +21,11 @@ void Print(std::FILE* stream, const QString& line) {
 
 int RunInTerminal(ImportSettings settings) {
     // Progress is for a person watching several inputs, not for a script reading the output.
-    const bool showProgress = settings.inputs.size() > 1 && isatty(STDERR_FILENO);
+    const bool showProgress = settings.Inputs.size() > 1 && isatty(STDERR_FILENO);
     ImportJob job(std::move(settings), [&](const ImportEvent& event) {
-        if (event.kind == ImportEvent::Kind::Written)
+        if (event.What == ImportEvent::Kind::Written)
             Print(stdout, event.Line());
-        else if (event.kind != ImportEvent::Kind::Progress || showProgress)
+        else if (event.What != ImportEvent::Kind::Progress || showProgress)
             Print(stderr, event.Line());
     });
     while (job.Step()) {
@@ -38,28 +38,28 @@ int RunInTerminal(ImportSettings settings) {
 int RunImport() {
     try {
         CommandLine command = ParseCommandLine(QCoreApplication::arguments());
-        switch (command.action) {
+        switch (command.Action) {
         case CommandLine::Action::Help:
-            std::fputs(command.help.toLocal8Bit().constData(), stdout);
+            std::fputs(command.Help.toLocal8Bit().constData(), stdout);
             return 0;
         case CommandLine::Action::Version:
             Print(stdout, QStringLiteral("pinsola-import %1").arg(QCoreApplication::applicationVersion()));
             return 0;
         case CommandLine::Action::BadUsage:
             Print(stderr, QStringLiteral("pinsola-import: %1\nTry 'pinsola-import --help' for more.")
-                              .arg(command.problem));
+                              .arg(command.Problem));
             return 2;
         case CommandLine::Action::Import:
             break;
         }
-        ImportSettings& settings = command.settings;
-        if (settings.folder.isEmpty())
-            settings.folder = UserTemplatesFolder(
+        ImportSettings& settings = command.Settings;
+        if (settings.Folder.isEmpty())
+            settings.Folder = UserTemplatesFolder(
                 ResolveProgramPaths(QCoreApplication::applicationDirPath() + QLatin1Char('/'),
                                     QProcessEnvironment::systemEnvironment()));
-        if (settings.picture.area.isEmpty())
-            settings.picture.area = DefaultDrawingArea();
-        return command.window ? RunImportWindow(std::move(settings)) : RunInTerminal(std::move(settings));
+        if (settings.Picture.Area.isEmpty())
+            settings.Picture.Area = DefaultDrawingArea();
+        return command.Window ? RunImportWindow(std::move(settings)) : RunInTerminal(std::move(settings));
     } catch (const std::exception& error) {
         Print(stderr, QStringLiteral("pinsola-import: %1").arg(QString::fromLocal8Bit(error.what())));
         return 1;

@@ -15,8 +15,8 @@ ImportWindow::ImportWindow(ImportSettings settings, QWidget* parent)
     : QDialog(parent), heading_(new QLabel(tr("Adding pictures to Pinsola…"), this)),
       progress_(new QProgressBar(this)), details_(new QPlainTextEdit(this)) {
     setWindowTitle(tr("Add to Pinsola"));
-    outcome_.folder = settings.folder;
-    const int inputs = int(settings.inputs.size());
+    outcome_.Folder = settings.Folder;
+    const int inputs = int(settings.Inputs.size());
     job_ = std::make_unique<ImportJob>(std::move(settings),
                                        [this](const ImportEvent& event) { Record(event); });
     progress_->setRange(0, inputs);
@@ -41,21 +41,21 @@ QString ImportWindow::Text() const {
 }
 
 void ImportWindow::Record(const ImportEvent& event) {
-    const QString line = QStringLiteral("%1: %2").arg(event.input, event.text);
-    switch (event.kind) {
+    const QString line = QStringLiteral("%1: %2").arg(event.Input, event.Text);
+    switch (event.What) {
     case ImportEvent::Kind::Progress:
-        heading_->setText(tr("Adding %1").arg(event.text));
+        heading_->setText(tr("Adding %1").arg(event.Text));
         progress_->setValue(job_ ? job_->InputsStarted() - 1 : 0);
         break;
     case ImportEvent::Kind::Written:
-        ++outcome_.added;
+        ++outcome_.Added;
         break;
     case ImportEvent::Kind::Failed:
-        outcome_.failures << line;
+        outcome_.Failures << line;
         break;
     case ImportEvent::Kind::Skipped:
     case ImportEvent::Kind::Warning:
-        outcome_.notes << line;
+        outcome_.Notes << line;
         break;
     }
 }
@@ -71,7 +71,7 @@ void ImportWindow::Step() {
             return;
         }
     } catch (const std::exception& error) {
-        outcome_.failures << QString::fromLocal8Bit(error.what());
+        outcome_.Failures << QString::fromLocal8Bit(error.what());
     }
     ShowOutcome();
 }

@@ -20,7 +20,7 @@ public:
     explicit ImportWindow(ImportSettings settings, QWidget* parent = nullptr);
 
     bool Finished() const { return job_->Finished(); }
-    bool AnyFailed() const { return !outcome_.failures.isEmpty(); }
+    bool AnyFailed() const { return !outcome_.Failures.isEmpty(); }
     QString Text() const;
 
 signals:

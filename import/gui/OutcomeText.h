@@ -5,10 +5,10 @@
 
 // What a finished import did, in words for the outcome window.
 struct Outcome {
-    int added = 0;
-    QString folder;
-    QStringList failures;  // "file: reason"
-    QStringList notes;     // skipped inputs and warnings
+    int Added = 0;
+    QString Folder;
+    QStringList Failures;  // "file: reason"
+    QStringList Notes;     // skipped inputs and warnings
 };
 
 QString OutcomeText(const Outcome& outcome);

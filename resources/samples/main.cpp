@@ -9,9 +9,9 @@
 namespace {
 
 struct Sample {
-    const char* fileName;
-    QImage (*draw)();
-    BmpEncoding encoding;
+    const char* FileName;
+    QImage (*Draw)();
+    BmpEncoding Encoding;
 };
 
 constexpr Sample samples[] = {
@@ -36,8 +36,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     for (const Sample& sample : samples) {
-        const QString path = folder.filePath(QString::fromLatin1(sample.fileName));
-        if (!saveBmp(sample.draw(), path, sample.encoding)) {
+        const QString path = folder.filePath(QString::fromLatin1(sample.FileName));
+        if (!saveBmp(sample.Draw(), path, sample.Encoding)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

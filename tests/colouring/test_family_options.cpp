@@ -34,21 +34,21 @@ QImage TwoRooms() {
 
 // Where each control is, whether it shows, what the caption says and every pixel of the window.
 struct Look {
-    QList<QRect> geometry;
-    QList<bool> visible;
-    QString caption;
-    QImage window;
+    QList<QRect> Geometry;
+    QList<bool> Visible;
+    QString Caption;
+    QImage Window;
 };
 
 Look LookOf(TMainForm& form) {
     Look look;
     for (const char* name : Controls) {
         auto* control = form.findChild<QWidget*>(name);
-        look.geometry << control->geometry();
-        look.visible << control->isVisible();
+        look.Geometry << control->geometry();
+        look.Visible << control->isVisible();
     }
-    look.caption = form.findChild<QLabel*>("Label1")->text();
-    look.window = form.grab().toImage();
+    look.Caption = form.findChild<QLabel*>("Label1")->text();
+    look.Window = form.grab().toImage();
     return look;
 }
 
@@ -142,10 +142,10 @@ private slots:
         const Look look = LookOf(*form);
         QCOMPARE(form->findChildren<QToolButton*>().size(), 2 + buttons.size());
         if (buttons.isEmpty()) {
-            QCOMPARE(look.geometry, plain.geometry);
-            QCOMPARE(look.visible, plain.visible);
-            QCOMPARE(look.caption, plain.caption);
-            QVERIFY(look.window == plain.window);
+            QCOMPARE(look.Geometry, plain.Geometry);
+            QCOMPARE(look.Visible, plain.Visible);
+            QCOMPARE(look.Caption, plain.Caption);
+            QVERIFY(look.Window == plain.Window);
             return;
         }
         const QRect bar = form->findChild<QWidget*>("Panel3")->geometry();
@@ -167,7 +167,7 @@ private slots:
         if (!single) {
             // Everything above the bar is the same.
             const QRect above(0, 0, 1024, bar.top());
-            QVERIFY(look.window.copy(above) == plain.window.copy(above));
+            QVERIFY(look.Window.copy(above) == plain.Window.copy(above));
         }
     }
 
@@ -208,7 +208,7 @@ private slots:
         ErrorBoxCatcher boxes;
         QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(dialogs, prints ? 1 : 0);
-        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(boxes.Texts, QStringList());
     }
 
     void undoAndRedoEndOnAMove() {
@@ -263,8 +263,8 @@ private slots:
         const QImage coloured = form->Area().Canvas().Image();
         ErrorBoxCatcher boxes;
         save->click();
-        QTRY_COMPARE(boxes.texts.size(), 1);
-        QVERIFY(boxes.texts.first().startsWith("Cannot create file " + KeptFolder() + "/domek 20"));
+        QTRY_COMPARE(boxes.Texts.size(), 1);
+        QVERIFY(boxes.Texts.first().startsWith("Cannot create file " + KeptFolder() + "/domek 20"));
         QCOMPARE(form->Area().Canvas().Image(), coloured);
     }
 
@@ -287,9 +287,9 @@ private slots:
         QTest::mouseClick(form->findChild<QWidget*>("PaintBox1"), Qt::LeftButton, {}, {80, 150});
         Fill(*form, {300, 300});
         Fill(*form, {600, 300});
-        QTRY_COMPARE(boxes.texts.size(), 1);
+        QTRY_COMPARE(boxes.Texts.size(), 1);
         QTest::qWait(50);
-        QCOMPARE(boxes.texts, QStringList{"Cannot create file " + workCopy});
+        QCOMPARE(boxes.Texts, QStringList{"Cannot create file " + workCopy});
         QCOMPARE(PixelAt(form->Area().Canvas().Image(), 600, 300), TColor(0x80FF80));
 
         QVERIFY(QDir(folder_->Work()).rmdir("domek.bmp"));
@@ -300,7 +300,7 @@ private slots:
         QVERIFY(QFile::remove(workCopy));
         QVERIFY(QDir(folder_->Work()).mkdir("domek.bmp"));
         Fill(*form, {600, 300});
-        QTRY_COMPARE(boxes.texts.size(), 2);
+        QTRY_COMPARE(boxes.Texts.size(), 2);
     }
 };
 

@@ -49,9 +49,9 @@ private slots:
         QFETCH(FillCase, kind);
         QFETCH(QSize, size);
         const FillInput input = MakeFillCase(kind, size.width(), size.height());
-        CompareFills(input.image, input.click, 0x0000FF);
+        CompareFills(input.Image, input.Click, 0x0000FF);
         // Clicking the walls fills them instead: black is the clicked colour there.
-        CompareFills(input.image, {0, 0}, 0x00FF00);
+        CompareFills(input.Image, {0, 0}, 0x00FF00);
     }
 
     // Blotches of colours that share bytes with each other, so that no block test can decide

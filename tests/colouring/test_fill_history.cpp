@@ -43,7 +43,7 @@ private slots:
                 const FillInput input = MakeFillCase(kind, size.width(), size.height());
                 QTest::addRow("%s %dx%d", qPrintable(FillCaseName(kind)), size.width(),
                               size.height())
-                    << input.image << input.click;
+                    << input.Image << input.Click;
             }
         std::mt19937 random(7);
         QImage blotches = SolidImage(203, 29, White);

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr QRgb Untouched = 0xffff00ff;
-constexpr QRgb Sibling = 0xff10c020;
+constexpr QRgb SiblingColour = 0xff10c020;
 constexpr QRgb Beyond = 0xff0000c8;
 
 // Every channel differs from the others and along both axes, so swapped bytes or a shifted row
@@ -47,12 +47,12 @@ QImage* BackingStoreImage(QWidget& window) {
 class DirectProbe : public QWidget {
 public:
     DirectProbe(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {}
-    bool direct = false;
+    bool Direct = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        direct = PaintBgrDirectly(painter, image_, event->region());
+        Direct = PaintBgrDirectly(painter, image_, event->region());
     }
 
 private:
@@ -61,24 +61,24 @@ private:
 
 // A view away from the window's origin, with an opaque sibling over part of its picture.
 struct Scene {
-    QWidget window;
-    QWidget* panel = new QWidget(&window);
-    QWidget* sibling = new QWidget(panel);
+    QWidget Window;
+    QWidget* Panel = new QWidget(&Window);
+    QWidget* Sibling = new QWidget(Panel);
 
     Scene() {
-        window.resize(170, 130);
-        panel->setGeometry(11, 7, 150, 110);
-        sibling->setGeometry(60, 40, 40, 30);
-        sibling->setAutoFillBackground(true);
-        QPalette colours = sibling->palette();
-        colours.setColor(QPalette::Window, QColor::fromRgb(Sibling));
-        sibling->setPalette(colours);
+        Window.resize(170, 130);
+        Panel->setGeometry(11, 7, 150, 110);
+        Sibling->setGeometry(60, 40, 40, 30);
+        Sibling->setAutoFillBackground(true);
+        QPalette colours = Sibling->palette();
+        colours.setColor(QPalette::Window, QColor::fromRgb(SiblingColour));
+        Sibling->setPalette(colours);
     }
     void Place(QWidget* view) {
         view->setGeometry(5, 9, 120, 80);
-        sibling->raise();
+        Sibling->raise();
     }
-    QRect SiblingInWindow() const { return sibling->geometry().translated(panel->pos()); }
+    QRect SiblingInWindow() const { return Sibling->geometry().translated(Panel->pos()); }
 };
 
 } // namespace
@@ -173,13 +173,13 @@ private slots:
     void backingStorePaintIsDirect() {
         const QImage bitmap = Pattern(90, 70, QImage::Format_BGR888);
         Scene scene;
-        auto* probe = new DirectProbe(bitmap, scene.panel);
+        auto* probe = new DirectProbe(bitmap, scene.Panel);
         scene.Place(probe);
-        scene.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
-        probe->direct = false;
+        scene.Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.Window));
+        probe->Direct = false;
         probe->repaint();
-        QVERIFY(probe->direct);
+        QVERIFY(probe->Direct);
     }
 
     // Whichever way the view draws, the window shows the bitmap where the view is uncovered, the
@@ -194,19 +194,19 @@ private slots:
         const QImage bitmap = Pattern(90, 70, format);
         Scene scene;
         // Beyond the bitmap the panel shows through.
-        scene.panel->setAutoFillBackground(true);
-        QPalette colours = scene.panel->palette();
+        scene.Panel->setAutoFillBackground(true);
+        QPalette colours = scene.Panel->palette();
         colours.setColor(QPalette::Window, QColor::fromRgb(Beyond));
-        scene.panel->setPalette(colours);
-        auto* view = new ImageView(bitmap, scene.panel);
+        scene.Panel->setPalette(colours);
+        auto* view = new ImageView(bitmap, scene.Panel);
         scene.Place(view);
-        scene.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
-        QImage* store = BackingStoreImage(scene.window);
+        scene.Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.Window));
+        QImage* store = BackingStoreImage(scene.Window);
         QVERIFY(store);
         QCOMPARE(store->devicePixelRatio(), 1.0);
 
-        const QRect viewInWindow = view->geometry().translated(scene.panel->pos());
+        const QRect viewInWindow = view->geometry().translated(scene.Panel->pos());
         // The window as the view's repaint of region leaves it over an untouched backing store:
         // the sibling is not repainted, so a write through it would show.
         const auto expected = [&](const QRegion& region, bool siblingShown) {
@@ -217,7 +217,7 @@ private slots:
                     const QPoint at = QPoint(x, y) - viewInWindow.topLeft();
                     if (scene.SiblingInWindow().contains(x, y)) {
                         if (siblingShown)
-                            image.setPixel(x, y, Sibling);
+                            image.setPixel(x, y, SiblingColour);
                     } else if (region.contains(at) && view->rect().contains(at)) {
                         image.setPixel(x, y,
                                        bitmap.rect().contains(at) ? bitmap.pixel(at) : Beyond);
@@ -241,7 +241,7 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable("two parts " + difference));
 
         // A grab paints the whole window into an image of its own.
-        difference = FirstDifference(scene.window.grab().toImage().copy(viewInWindow),
+        difference = FirstDifference(scene.Window.grab().toImage().copy(viewInWindow),
                                      expected(view->rect(), true).copy(viewInWindow));
         QVERIFY2(difference.isEmpty(), qPrintable("grab " + difference));
     }

@@ -265,7 +265,7 @@ private slots:
         QVERIFY(QDir(folder_->Work()).mkdir("a.bmp"));
         ErrorBoxCatcher boxes;
         qobject_cast<QToolButton*>(Child(*form, "SpeedButton2"))->click();
-        QTRY_COMPARE(boxes.texts, QStringList{"Cannot create file " + folder_->Work() + "a.bmp"});
+        QTRY_COMPARE(boxes.Texts, QStringList{"Cannot create file " + folder_->Work() + "a.bmp"});
         QCOMPARE(form->CurrentFile(), folder_->Templates() + "a.bmp");
         QCOMPARE(form->Listing().SelectedIndex(), 0);
         QCOMPARE(form->Area().Canvas().Image(), coloured);
@@ -303,7 +303,7 @@ private slots:
         ErrorBoxCatcher boxes;
         QVERIFY(!form->close());
         QVERIFY(form->isVisible());
-        QTRY_COMPARE(boxes.texts, QStringList{"Cannot create file " + folder_->Work() + "a.bmp"});
+        QTRY_COMPARE(boxes.Texts, QStringList{"Cannot create file " + folder_->Work() + "a.bmp"});
     }
 
     void workFolderIsClearedOrKeptAtStart_data() {
@@ -373,7 +373,7 @@ private slots:
         qobject_cast<QToolButton*>(Child(*form, "SpeedButton1"))->click();
         QCOMPARE(form->CurrentFile(), QString());
         QVERIFY(form->close());
-        QCOMPARE(boxes.texts, QStringList{});
+        QCOMPARE(boxes.Texts, QStringList{});
     }
 };
 

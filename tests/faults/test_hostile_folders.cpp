@@ -12,9 +12,9 @@
 namespace {
 
 struct Readable {
-    QString name;
-    QSize size;
-    TColor colour;
+    QString Name;
+    QSize Size;
+    TColor Colour;
 };
 
 // Pictures of different sizes and colours, so that each tells itself apart on screen. The first
@@ -36,8 +36,8 @@ class TestHostileFolders : public QObject {
     void FillTemplates() {
         const QString templates = folder_.Templates();
         for (const Readable& r : ReadablePictures)
-            if (r.name != "k link.bmp")
-                WriteBmp(templates + r.name, SolidImage(r.size.width(), r.size.height(), r.colour));
+            if (r.Name != "k link.bmp")
+                WriteBmp(templates + r.Name, SolidImage(r.Size.width(), r.Size.height(), r.Colour));
         WriteBmp(folder_.Path() + "elsewhere.bmp", SolidImage(640, 480, 0xFF00FF));
         QVERIFY(QFile::link(folder_.Path() + "elsewhere.bmp", templates + "k link.bmp"));
 
@@ -61,11 +61,11 @@ private slots:
         QVERIFY(form);
 
         // Only files are listed: neither the folder nor the dangling link.
-        const QStringList expected{ReadablePictures[0].name, "a empty.bmp",
+        const QStringList expected{ReadablePictures[0].Name, "a empty.bmp",
                                    "b truncated.bmp",        "c huge.bmp",
-                                   "e unreadable.bmp",       ReadablePictures[1].name,
-                                   ReadablePictures[2].name, ReadablePictures[3].name,
-                                   ReadablePictures[4].name};
+                                   "e unreadable.bmp",       ReadablePictures[1].Name,
+                                   ReadablePictures[2].Name, ReadablePictures[3].Name,
+                                   ReadablePictures[4].Name};
         const int n = form->Listing().Count();
         QCOMPARE(n, expected.size());
 
@@ -83,9 +83,9 @@ private slots:
             const QImage& area = form->Area().Canvas().Image();
             const auto readable =
                 std::find_if(ReadablePictures.begin(), ReadablePictures.end(),
-                             [&](const Readable& r) { return r.name == expected[i]; });
+                             [&](const Readable& r) { return r.Name == expected[i]; });
             if (readable != ReadablePictures.end())
-                QCOMPARE(PixelAt(area, 457, 355), readable->colour);
+                QCOMPARE(PixelAt(area, 457, 355), readable->Colour);
             else
                 QCOMPARE(area, last); // an unreadable entry leaves the previous picture shown
             if (step < n)
@@ -98,7 +98,7 @@ private slots:
             QCOMPARE(form->CurrentFile(), folder_.Templates() + expected[i]);
             QCOMPARE(form->Area().Canvas().Image(), shown[i]);
         }
-        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(boxes.Texts, QStringList());
         QVERIFY(form->close());
     }
 };

@@ -53,11 +53,11 @@ private:
 
 // What the user sees and may go on from.
 struct Scene {
-    QString currentFile;
-    int selected;
-    QImage area;
-    TRect frame;
-    TColor colour;
+    QString CurrentFile;
+    int Selected;
+    QImage Area;
+    TRect Frame;
+    TColor Colour;
     friend bool operator==(const Scene&, const Scene&) = default;
 };
 
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!savedCopy.isEmpty());
         QCOMPARE(savedFrame.size(), 16);
         const Scene before = SceneOf(*form);
-        QVERIFY(before.area != QImage(work + "a.bmp").convertToFormat(QImage::Format_BGR888));
+        QVERIFY(before.Area != QImage(work + "a.bmp").convertToFormat(QImage::Format_BGR888));
 
         {
             const InjectedFault injected(fault, folder_->Path());
@@ -139,11 +139,11 @@ private slots:
             else
                 QCOMPARE(form->close(), error.isEmpty());
             if (error.isEmpty()) {
-                QCOMPARE(boxes.texts, QStringList());
+                QCOMPARE(boxes.Texts, QStringList());
                 QCOMPARE(ReadAll(work + "a.bmp"), savedCopy);
                 return;
             }
-            QTRY_COMPARE(boxes.texts, QStringList{error.arg(work)});
+            QTRY_COMPARE(boxes.Texts, QStringList{error.arg(work)});
             QVERIFY(form->isVisible());
             QVERIFY(SceneOf(*form) == before);
         }
@@ -160,9 +160,9 @@ private slots:
         } else {
             QVERIFY(form->close());
         }
-        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(boxes.Texts, QStringList());
         if (!clearOnClose) {
-            QCOMPARE(QImage(work + "a.bmp").convertToFormat(QImage::Format_BGR888), before.area);
+            QCOMPARE(QImage(work + "a.bmp").convertToFormat(QImage::Format_BGR888), before.Area);
             QCOMPARE(ReadAll(work + "a.bmp.~rt"), savedFrame);
         }
     }

@@ -84,7 +84,7 @@ private slots:
                                                          "area holds %2")
                                                      .arg(growth)
                                                      .arg(areaBytes)));
-        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(boxes.Texts, QStringList());
         // Nothing but work copies, their frame files and the one copy saves keep to write over
         // gathered in the work folder; closing lets that one go.
         const auto workFiles = [&] {

@@ -10,18 +10,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ByteReader in(data, size);
     const int width = 1 + in.Byte() % 48, height = 1 + in.Byte() % 48;
     const QSize asked(1 + in.Byte() % 48, 1 + in.Byte() % 48);
+    const int threshold = in.Byte();
     CleaningOptions options;
-    options.threshold = in.Byte();
-    options.closeGaps = in.Byte() % 5;
+    options.CloseGaps = in.Byte() % 5;
     // Specks are what fits within the close distance; anything larger is a shape.
-    options.despeckle = in.Byte() % (options.closeGaps + 1);
-    options.lineWidth = 1 + in.Byte() % 4;
+    options.Despeckle = in.Byte() % (options.CloseGaps + 1);
+    options.LineWidth = 1 + in.Byte() % 4;
     QImage grey(width, height, QImage::Format_Grayscale8);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             grey.scanLine(y)[x] = in.Byte();
 
-    const QImage result = CleanPage(grey, asked, options);
+    const QImage result = CleanPage(grey, asked, threshold, options);
     FUZZ_CHECK(result.size() == asked);
     for (int y = 0; y < asked.height(); ++y)
         for (int x = 0; x < asked.width(); ++x) {
@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
 
     // Every ink shape of the scaled page wider or taller than the close distance stays ink.
-    const InkMask ink = Binarise(ScaleKeepingLines(grey, asked), options.threshold);
+    const InkMask ink = Binarise(ScaleKeepingLines(grey, asked), threshold);
     ForEachRegion(ink, true, [&](const Region& region) {
-        if (region.bounds.width() <= options.closeGaps && region.bounds.height() <= options.closeGaps)
+        if (region.Bounds.width() <= options.CloseGaps && region.Bounds.height() <= options.CloseGaps)
             return;
-        for (const int i : region.pixels)
+        for (const int i : region.Pixels)
             FUZZ_CHECK(result.pixel(i % asked.width(), i / asked.width()) == qRgb(0, 0, 0));
     });
     return 0;

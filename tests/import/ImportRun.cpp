@@ -2,27 +2,27 @@
 
 QStringList ImportRun::Lines(ImportEvent::Kind kind) const {
     QStringList lines;
-    for (const ImportEvent& event : events)
-        if (event.kind == kind)
+    for (const ImportEvent& event : Events)
+        if (event.What == kind)
             lines << event.Line();
     return lines;
 }
 
 ImportRun RunImportJob(const QStringList& inputs, const QString& folder, QSize area, bool replace) {
     ImportSettings settings;
-    settings.inputs = inputs;
-    settings.folder = folder;
-    settings.picture.area = area;
-    settings.replace = replace;
+    settings.Inputs = inputs;
+    settings.Folder = folder;
+    settings.Picture.Area = area;
+    settings.Replace = replace;
     return RunImportJob(std::move(settings));
 }
 
 ImportRun RunImportJob(ImportSettings settings) {
     ImportRun run;
-    ImportJob job(std::move(settings), [&](const ImportEvent& event) { run.events.push_back(event); });
+    ImportJob job(std::move(settings), [&](const ImportEvent& event) { run.Events.push_back(event); });
     while (job.Step()) {
     }
-    run.written = job.WrittenCount();
-    run.failed = job.FailedCount();
+    run.Written = job.WrittenCount();
+    run.Failed = job.FailedCount();
     return run;
 }

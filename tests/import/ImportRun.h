@@ -10,9 +10,9 @@
 
 // One finished import and what it reported.
 struct ImportRun {
-    std::vector<ImportEvent> events;
-    int written = 0;
-    int failed = 0;
+    std::vector<ImportEvent> Events;
+    int Written = 0;
+    int Failed = 0;
 
     QStringList Lines(ImportEvent::Kind kind) const;
 };

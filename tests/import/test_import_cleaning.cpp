@@ -16,8 +16,8 @@ namespace {
 
 // Every ink pixel lies in a width x width square of ink.
 bool EveryPixelInSquare(const InkMask& mask, int width) {
-    for (int y = 0; y < mask.height; ++y)
-        for (int x = 0; x < mask.width; ++x) {
+    for (int y = 0; y < mask.Height; ++y)
+        for (int x = 0; x < mask.Width; ++x) {
             if (!mask.At(x, y))
                 continue;
             bool found = false;
@@ -83,12 +83,12 @@ private slots:
         QFETCH(int, width);
         const InkMask mask = MaskFrom(before);
         const InkMask thick = ThickenLines(mask, width);
-        for (std::size_t i = 0; i < mask.ink.size(); ++i)
-            QVERIFY(!mask.ink[i] || thick.ink[i]);
-        if (mask.width >= width)
+        for (std::size_t i = 0; i < mask.Ink.size(); ++i)
+            QVERIFY(!mask.Ink[i] || thick.Ink[i]);
+        if (mask.Width >= width)
             QVERIFY(EveryPixelInSquare(thick, width));
         // Already wide enough: nothing changes.
-        QCOMPARE(ThickenLines(thick, width).ink, thick.ink);
+        QCOMPARE(ThickenLines(thick, width).Ink, thick.Ink);
     }
 
     void smallRegionsGo() {
@@ -131,8 +131,8 @@ private slots:
         QVERIFY(threshold && *threshold >= 30 && *threshold < 240);
         const std::optional<PageTones> tones = TonesOf(histogram, *threshold);
         QVERIFY(tones);
-        QCOMPARE(tones->ink, 30);
-        QCOMPARE(tones->paper, 240);
+        QCOMPARE(tones->Ink, 30);
+        QCOMPARE(tones->Paper, 240);
         QVERIFY(!LooksLikePhoto(*tones));
         QVERIFY(!OtsuThreshold(HistogramOf(WhiteGrey(8, 8))));
     }

@@ -12,9 +12,9 @@
 namespace {
 
 struct Result {
-    int status = -1;
-    QString out;
-    QString err;
+    int Status = -1;
+    QString Out;
+    QString Err;
 };
 
 Result Run(const QString& program, const QStringList& arguments, const QString& directory = {}) {
@@ -31,9 +31,9 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
 // A portable program folder holding a copy of the tool, so that its default folder is this
 // folder's predlohy/.
 struct ProgramCopy {
-    QTemporaryDir dir;
-    QString Tool() const { return dir.filePath("pinsola-import"); }
-    QString Templates() const { return dir.filePath("predlohy"); }
+    QTemporaryDir Dir;
+    QString Tool() const { return Dir.filePath("pinsola-import"); }
+    QString Templates() const { return Dir.filePath("predlohy"); }
     ProgramCopy() { QFile::copy(QStringLiteral(IMPORT_TOOL), Tool()); }
 };
 
@@ -44,13 +44,13 @@ class TestImportCli : public QObject {
 private slots:
     void helpAndVersion() {
         const Result help = Run(IMPORT_TOOL, {"--help"});
-        QCOMPARE(help.status, 0);
+        QCOMPARE(help.Status, 0);
         for (const char* option : {"--to", "--size", "--pages", "--force", "--keep-margins",
                                    "--threshold", "--despeckle", "--close-gaps", "--line-width", "--gui"})
-            QVERIFY2(help.out.contains(option), option);
+            QVERIFY2(help.Out.contains(option), option);
         const Result version = Run(IMPORT_TOOL, {"--version"});
-        QCOMPARE(version.status, 0);
-        QCOMPARE(version.out, QStringLiteral("pinsola-import 1.1\n"));
+        QCOMPARE(version.Status, 0);
+        QCOMPARE(version.Out, QStringLiteral("pinsola-import 1.1\n"));
     }
 
     void badUsageExitsWithTwo_data() {
@@ -70,29 +70,29 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         const Result result = Run(IMPORT_TOOL, arguments);
-        QCOMPARE(result.status, 2);
-        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QCOMPARE(result.Status, 2);
+        QVERIFY2(result.Err.contains(message), qPrintable(result.Err));
     }
 
     void convertsIntoTheFolderBesideTheProgram() {
         ProgramCopy program;
-        WriteSvg(program.dir.filePath("drawing.svg"));
-        WriteTwoPagePdf(program.dir.filePath("book.pdf"));
+        WriteSvg(program.Dir.filePath("drawing.svg"));
+        WriteTwoPagePdf(program.Dir.filePath("book.pdf"));
         const Result result = Run(program.Tool(), {"--size", "640x480", "drawing.svg", "book.pdf"},
-                                  program.dir.path());
-        QCOMPARE(result.status, 0);
+                                  program.Dir.path());
+        QCOMPARE(result.Status, 0);
         const QDir templates(program.Templates());
         QCOMPARE(templates.entryList(QDir::Files),
                  (QStringList{"book-01.bmp", "book-02.bmp", "drawing.bmp"}));
-        QCOMPARE(result.out.split('\n', Qt::SkipEmptyParts),
+        QCOMPARE(result.Out.split('\n', Qt::SkipEmptyParts),
                  (QStringList{templates.filePath("drawing.bmp"), templates.filePath("book-01.bmp"),
                               templates.filePath("book-02.bmp")}));
         // Not on a terminal: no progress lines.
-        QVERIFY2(!result.err.contains("[1/2]"), qPrintable(result.err));
+        QVERIFY2(!result.Err.contains("[1/2]"), qPrintable(result.Err));
 
-        const Result again = Run(program.Tool(), {"--size", "640x480", "drawing.svg"}, program.dir.path());
-        QCOMPARE(again.status, 0);
-        QVERIFY(again.err.contains("drawing.svg: " + templates.filePath("drawing.bmp") + " already exists"));
+        const Result again = Run(program.Tool(), {"--size", "640x480", "drawing.svg"}, program.Dir.path());
+        QCOMPARE(again.Status, 0);
+        QVERIFY(again.Err.contains("drawing.svg: " + templates.filePath("drawing.bmp") + " already exists"));
     }
 
     void aFailedInputGivesOneAndTheOthersConvert() {
@@ -100,9 +100,9 @@ private slots:
         WriteSvg(dir.filePath("drawing.svg"));
         const Result result = Run(IMPORT_TOOL, {"--to", dir.filePath("out"), "--size", "320x240",
                                                 dir.filePath("missing.png"), dir.filePath("drawing.svg")});
-        QCOMPARE(result.status, 1);
-        QCOMPARE(result.err.count("pinsola-import: "), 1);
-        QVERIFY(result.err.contains("pinsola-import: " + dir.filePath("missing.png") + ": no such file\n"));
+        QCOMPARE(result.Status, 1);
+        QCOMPARE(result.Err.count("pinsola-import: "), 1);
+        QVERIFY(result.Err.contains("pinsola-import: " + dir.filePath("missing.png") + ": no such file\n"));
         QVERIFY(QFile::exists(dir.filePath("out/drawing.bmp")));
     }
 
@@ -115,9 +115,9 @@ private slots:
         const QString command = QStringLiteral("'%1' --to out --size 320x240 a.svg book.pdf")
                                     .arg(QStringLiteral(IMPORT_TOOL));
         const Result result = Run(script, {"-qec", command, "/dev/null"}, dir.path());
-        QCOMPARE(result.status, 0);
-        QVERIFY2(result.out.contains("[1/2] a.svg"), qPrintable(result.out));
-        QVERIFY2(result.out.contains("[2/2] book.pdf page 2"), qPrintable(result.out));
+        QCOMPARE(result.Status, 0);
+        QVERIFY2(result.Out.contains("[1/2] a.svg"), qPrintable(result.Out));
+        QVERIFY2(result.Out.contains("[2/2] book.pdf page 2"), qPrintable(result.Out));
     }
 };
 

@@ -141,7 +141,7 @@ private slots:
         const QSize area = DrawingAreaFor(screen);
         write(source, area);
         const ImportRun run = RunImportJob({source}, folder, area);
-        QVERIFY2(run.failed == 0, qPrintable(run.Lines(ImportEvent::Kind::Failed).join('\n')));
+        QVERIFY2(run.Failed == 0, qPrintable(run.Lines(ImportEvent::Kind::Failed).join('\n')));
         QCOMPARE(FilesIn(folder), templates);
         for (const QString& name : templates) {
             const QString path = QDir(folder).filePath(name);
@@ -160,12 +160,12 @@ private slots:
         WriteTwoPagePdf(dir.filePath("book.pdf"));
         const QStringList inputs{dir.filePath("cat.png"), dir.filePath("book.pdf")};
         const QSize area(640, 480);
-        QCOMPARE(RunImportJob(inputs, folder, area).written, 3);
+        QCOMPARE(RunImportJob(inputs, folder, area).Written, 3);
 
         WriteBytes(QDir(folder).filePath("book-02.bmp"), "mine");
         const ImportRun again = RunImportJob(inputs, folder, area);
-        QCOMPARE(again.written, 0);
-        QCOMPARE(again.failed, 0);
+        QCOMPARE(again.Written, 0);
+        QCOMPARE(again.Failed, 0);
         const QStringList skipped = again.Lines(ImportEvent::Kind::Skipped);
         QCOMPARE(skipped.size(), 3);
         QVERIFY(skipped[2].startsWith("pinsola-import: " + dir.filePath("book.pdf") + ": page 2: "));
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(mine.readAll(), QByteArray("mine"));
         mine.close();
 
-        QCOMPARE(RunImportJob(inputs, folder, area, true).written, 3);
+        QCOMPARE(RunImportJob(inputs, folder, area, true).Written, 3);
         CheckPureBlackAndWhiteBitmap(QDir(folder).filePath("book-02.bmp"));
         // Nothing staged is left behind.
         QCOMPARE(FilesIn(folder), (QStringList{"book-01.bmp", "book-02.bmp", "cat.bmp"}));
@@ -186,13 +186,13 @@ private slots:
         WriteTwoPagePdf(dir.filePath("book.pdf"));
         WriteSvg(dir.filePath("drawing.svg"));
         ImportSettings settings;
-        settings.inputs = QStringList{dir.filePath("book.pdf"), dir.filePath("drawing.svg")};
-        settings.folder = dir.filePath("out");
-        settings.picture.area = QSize(400, 300);
-        settings.pages = ParsePageSelection("2-4");
+        settings.Inputs = QStringList{dir.filePath("book.pdf"), dir.filePath("drawing.svg")};
+        settings.Folder = dir.filePath("out");
+        settings.Picture.Area = QSize(400, 300);
+        settings.Pages = ParsePageSelection("2-4");
         const ImportRun run = RunImportJob(settings);
-        QCOMPARE(FilesIn(settings.folder), (QStringList{"book-02.bmp", "drawing.bmp"}));
-        QCOMPARE(run.failed, 1);
+        QCOMPARE(FilesIn(settings.Folder), (QStringList{"book-02.bmp", "drawing.bmp"}));
+        QCOMPARE(run.Failed, 1);
         QVERIFY(run.Lines(ImportEvent::Kind::Failed).front().endsWith("has no page 3: it has 2"));
     }
 
@@ -226,8 +226,8 @@ private slots:
         write(bad);
         WriteSvg(good);
         const ImportRun run = RunImportJob({bad, good}, dir.filePath("out"), QSize(320, 240));
-        QCOMPARE(run.failed, 1);
-        QCOMPARE(run.written, 1);
+        QCOMPARE(run.Failed, 1);
+        QCOMPARE(run.Written, 1);
         const QStringList failures = run.Lines(ImportEvent::Kind::Failed);
         QCOMPARE(failures.size(), 1);
         QVERIFY2(failures[0].startsWith("pinsola-import: " + bad + ": "), qPrintable(failures[0]));
@@ -238,8 +238,8 @@ private slots:
         QTemporaryDir dir;
         WritePhoto(dir.filePath("photo.jpg"));
         const ImportRun run = RunImportJob({dir.filePath("photo.jpg")}, dir.filePath("out"), QSize(320, 240));
-        QCOMPARE(run.written, 1);
-        QCOMPARE(run.failed, 0);
+        QCOMPARE(run.Written, 1);
+        QCOMPARE(run.Failed, 0);
         QCOMPARE(run.Lines(ImportEvent::Kind::Warning).size(), 1);
         QVERIFY(run.Lines(ImportEvent::Kind::Warning)[0].contains("looks like a photo"));
     }
@@ -249,7 +249,7 @@ private slots:
         WriteBytes(dir.filePath("file"), "x");
         WriteSvg(dir.filePath("drawing.svg"));
         const ImportRun run = RunImportJob({dir.filePath("drawing.svg")}, dir.filePath("file/sub"), QSize(320, 240));
-        QCOMPARE(run.failed, 1);
+        QCOMPARE(run.Failed, 1);
         QVERIFY(run.Lines(ImportEvent::Kind::Failed)[0].contains("cannot create the folder"));
     }
 };

@@ -40,8 +40,8 @@ private slots:
         if (!selection)
             return;
         const ChosenPages pages = ChoosePages(*selection, 5);
-        QCOMPARE(pages.indexes, chosen);
-        QCOMPARE(pages.missing, missing);
+        QCOMPARE(pages.Indexes, chosen);
+        QCOMPARE(pages.Missing, missing);
     }
 
     void templateNames() {
@@ -91,9 +91,9 @@ private slots:
         QFETCH(int, border);
         QFETCH(QSize, size);
         const PageLayout layout = LayOutPage(content, area, border);
-        QCOMPARE(layout.size, size);
-        QCOMPARE(layout.content.topLeft(), QPoint(border, border));
-        QCOMPARE(layout.content.bottomRight() + QPoint(border + 1, border + 1),
+        QCOMPARE(layout.Size, size);
+        QCOMPARE(layout.Content.topLeft(), QPoint(border, border));
+        QCOMPARE(layout.Content.bottomRight() + QPoint(border + 1, border + 1),
                  QPoint(size.width(), size.height()));
     }
 

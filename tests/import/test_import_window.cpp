@@ -15,10 +15,10 @@ private slots:
         WriteSvg(dir.filePath("drawing.svg"));
         WriteTwoPagePdf(dir.filePath("book.pdf"));
         ImportSettings settings;
-        settings.inputs = QStringList{dir.filePath("drawing.svg"), dir.filePath("book.pdf"),
+        settings.Inputs = QStringList{dir.filePath("drawing.svg"), dir.filePath("book.pdf"),
                                       dir.filePath("missing.png")};
-        settings.folder = dir.filePath("out");
-        settings.picture.area = QSize(320, 240);
+        settings.Folder = dir.filePath("out");
+        settings.Picture.Area = QSize(320, 240);
         ImportWindow window(settings);
         QSignalSpy finished(&window, &ImportWindow::ImportFinished);
         window.show();

@@ -80,18 +80,18 @@ void LineFileReaderTest::findKeyPointsPastFirstOccurrence() {
 
 // What ReadLine delivers, one entry per call, in the calling order of a settings reader.
 struct LineResult {
-    bool ok;
-    QByteArray line;
+    bool Ok;
+    QByteArray Line;
     bool operator==(const LineResult&) const = default;
 };
 using LineResults = QList<LineResult>;
 
 char* toString(const LineResult& result) {
     const QByteArray shown =
-        result.line.size() > 40
-            ? result.line.left(20) + "...(" + QByteArray::number(result.line.size()) + " bytes)"
-            : result.line;
-    const QByteArray text = (result.ok ? "ok \"" : "failed \"") + shown + '"';
+        result.Line.size() > 40
+            ? result.Line.left(20) + "...(" + QByteArray::number(result.Line.size()) + " bytes)"
+            : result.Line;
+    const QByteArray text = (result.Ok ? "ok \"" : "failed \"") + shown + '"';
     return qstrdup(text.constData());
 }
 

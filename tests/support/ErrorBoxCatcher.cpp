@@ -8,7 +8,7 @@ ErrorBoxCatcher::ErrorBoxCatcher() {
     connect(&timer_, &QTimer::timeout, this, [this] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-                texts << box->text();
+                Texts << box->text();
                 QCOMPARE(box->icon(), QMessageBox::Critical);
                 box->accept();
             }

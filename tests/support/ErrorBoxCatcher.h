@@ -9,7 +9,7 @@
 class ErrorBoxCatcher : public QObject {
 public:
     ErrorBoxCatcher();
-    QStringList texts;
+    QStringList Texts;
 
 private:
     QTimer timer_;

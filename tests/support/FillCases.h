@@ -20,8 +20,8 @@ inline constexpr std::array AllFillCases{FillCase::OpenArea, FillCase::Spiral, F
                                          FillCase::Serpentine, FillCase::GridCell};
 
 struct FillInput {
-    QImage image; // QImage::Format_RGB888, like the drawing area
-    QPoint click;
+    QImage Image; // QImage::Format_RGB888, like the drawing area
+    QPoint Click;
 };
 
 // Same input for the same arguments on every run and machine. The image is at least 3 x 3.

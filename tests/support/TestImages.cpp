@@ -26,7 +26,7 @@ void WriteBmp(const QString& path, const QImage& image) {
 
 ProgramFolder::ProgramFolder(bool withTemplates, bool withWork) {
     if (withTemplates)
-        QDir(dir.path()).mkdir("predlohy");
+        QDir(Dir.path()).mkdir("predlohy");
     if (withWork)
-        QDir(dir.path()).mkdir("temp");
+        QDir(Dir.path()).mkdir("temp");
 }

@@ -17,8 +17,8 @@ void WriteBmp(const QString& path, const QImage& image);
 
 // A program folder with "predlohy/" and "temp/" beside where the executable would be.
 struct ProgramFolder {
-    QTemporaryDir dir;
-    QString Path() const { return dir.path() + "/"; }
+    QTemporaryDir Dir;
+    QString Path() const { return Dir.path() + "/"; }
     QString Templates() const { return Path() + "predlohy/"; }
     QString Work() const { return Path() + "temp/"; }
     ProgramFolder(bool withTemplates = true, bool withWork = true);

@@ -34,14 +34,14 @@ std::optional<PlainBitmapLayout> PlainBitmapLayoutOf(const QByteArray& head, qin
         width * height * 4 > (qint64(allocationLimitMegabytes) << 20))
         return std::nullopt;
     PlainBitmapLayout layout;
-    layout.width = int(width);
-    layout.height = int(height);
-    layout.topDown = storedHeight < 0;
-    layout.rowBytes = PlainBitmapRowBytes(width);
+    layout.Width = int(width);
+    layout.Height = int(height);
+    layout.TopDown = storedHeight < 0;
+    layout.RowBytes = PlainBitmapRowBytes(width);
     // Qt moves to the stated data offset only when it lies past the headers.
-    layout.pixelStart = std::max<qint64>(Field<qint32>(head, 10), PlainBitmapHeaderBytes);
+    layout.PixelStart = std::max<qint64>(Field<qint32>(head, 10), PlainBitmapHeaderBytes);
     // Qt reads a file cut short as a partly blank picture.
-    if (fileSize < layout.pixelStart + layout.rowBytes * height)
+    if (fileSize < layout.PixelStart + layout.RowBytes * height)
         return std::nullopt;
     return layout;
 }

@@ -11,12 +11,12 @@
 constexpr qint64 PlainBitmapHeaderBytes = 54;
 
 struct PlainBitmapLayout {
-    int width = 0;
-    int height = 0;
-    bool topDown = false;
+    int Width = 0;
+    int Height = 0;
+    bool TopDown = false;
     // Where the first stored row starts in the file.
-    qint64 pixelStart = PlainBitmapHeaderBytes;
-    qint64 rowBytes = 0;
+    qint64 PixelStart = PlainBitmapHeaderBytes;
+    qint64 RowBytes = 0;
 };
 
 // Bytes in one stored row of a picture this wide, with its padding.

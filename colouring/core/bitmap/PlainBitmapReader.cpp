@@ -14,17 +14,17 @@ namespace {
 // Bottom-up files store the last row first: each stored row is read into its own place, as many
 // rows per system call as it takes.
 bool ReadRows(int fd, const PlainBitmapLayout& layout, uchar* pixels) {
-    const int rowsPerCall = std::min(IOV_MAX, layout.height);
+    const int rowsPerCall = std::min(IOV_MAX, layout.Height);
     std::vector<iovec> rows(rowsPerCall);
-    for (int first = 0; first < layout.height; first += rowsPerCall) {
-        const int count = std::min(rowsPerCall, layout.height - first);
+    for (int first = 0; first < layout.Height; first += rowsPerCall) {
+        const int count = std::min(rowsPerCall, layout.Height - first);
         for (int i = 0; i < count; ++i) {
             const int stored = first + i;
-            const int y = layout.topDown ? stored : layout.height - 1 - stored;
-            rows[i] = {pixels + qsizetype(y) * layout.rowBytes, size_t(layout.rowBytes)};
+            const int y = layout.TopDown ? stored : layout.Height - 1 - stored;
+            rows[i] = {pixels + qsizetype(y) * layout.RowBytes, size_t(layout.RowBytes)};
         }
         if (!TransferFully(preadv, fd, rows.data(), count,
-                           off_t(layout.pixelStart + qint64(first) * layout.rowBytes)))
+                           off_t(layout.PixelStart + qint64(first) * layout.RowBytes)))
             return false;
     }
     return true;
@@ -33,11 +33,11 @@ bool ReadRows(int fd, const PlainBitmapLayout& layout, uchar* pixels) {
 } // namespace
 
 std::optional<QImage> PlainBitmapReader::Read(QFileDevice& file, const PlainBitmapLayout& layout) {
-    const qint64 bytes = layout.rowBytes * layout.height;
+    const qint64 bytes = layout.RowBytes * layout.Height;
     if (!memory_.isDetached() || memory_.sizeInBytes() < bytes) {
         // The old memory goes first, so that the two are never held at once.
         memory_ = QImage();
-        memory_ = HugePageBgr888(layout.width, layout.height);
+        memory_ = HugePageBgr888(layout.Width, layout.Height);
         if (memory_.isNull())
             return std::nullopt;
     }
@@ -48,7 +48,7 @@ std::optional<QImage> PlainBitmapReader::Read(QFileDevice& file, const PlainBitm
     // Each picture holds a copy of memory_: the reader sees the memory in use until the last
     // picture is dropped.
     return QImage(
-        pixels, layout.width, layout.height, layout.rowBytes, QImage::Format_BGR888,
+        pixels, layout.Width, layout.Height, layout.RowBytes, QImage::Format_BGR888,
         [](void* owner) { delete static_cast<QImage*>(owner); }, new QImage(memory_));
 }
 

@@ -92,8 +92,8 @@ bool ReadInPlace(QImage::Format format) {
 // Target pixels whose source columns follow one another. A picture drawn nearly 1:1 has long
 // ones, which are copied as a whole; otherwise there are none, and every pixel is sampled.
 struct ColumnRun {
-    int first;
-    int length;
+    int First;
+    int Length;
 };
 
 // The shortest run worth a copy of its own, and how long runs must be on average for it.
@@ -103,7 +103,7 @@ std::vector<ColumnRun> LongColumnRuns(const std::vector<int>& columns) {
     std::vector<ColumnRun> runs;
     for (int i = 0; i < int(columns.size()); ++i) {
         if (!runs.empty() && columns[i] == columns[i - 1] + 1)
-            ++runs.back().length;
+            ++runs.back().Length;
         else
             runs.push_back({i, 1});
     }
@@ -148,14 +148,14 @@ void SampleRow(const uchar* from, QImage::Format format, int sourceWidth,
         return;
     }
     for (const ColumnRun& run : runs) {
-        const uchar* source = from + qsizetype(columns[run.first]) * 3;
-        uchar* target = to + qsizetype(run.first) * 3;
-        if (run.length < LongRun)
-            SamplePixels(from, format, sourceWidth, columns, run.first, run.first + run.length, to);
+        const uchar* source = from + qsizetype(columns[run.First]) * 3;
+        uchar* target = to + qsizetype(run.First) * 3;
+        if (run.Length < LongRun)
+            SamplePixels(from, format, sourceWidth, columns, run.First, run.First + run.Length, to);
         else if (format == QImage::Format_BGR888)
-            std::memcpy(target, source, qsizetype(run.length) * 3);
+            std::memcpy(target, source, qsizetype(run.Length) * 3);
         else
-            SwapRedBlue(source, target, run.length);
+            SwapRedBlue(source, target, run.Length);
     }
 }
 

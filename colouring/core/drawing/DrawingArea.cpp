@@ -15,8 +15,8 @@ bool DrawingArea::LoadPicture(const QString& path, bool isTemplate, int areaWidt
     if (!loadedPicture_)
         return false;
     struct Release {
-        std::optional<QImage>& picture;
-        ~Release() { picture.reset(); }
+        std::optional<QImage>& Picture;
+        ~Release() { Picture.reset(); }
     } release{loadedPicture_};
 
     if (!isTemplate && loadedPicture_->format() == QImage::Format_BGR888 &&

@@ -26,8 +26,8 @@ bool IsFillFormat(QImage::Format format) {
 // What a fill needs to know before it starts; nothing to do when the click is outside or the
 // colour would not change. Both colours as the pixels store them.
 struct FillStart {
-    TColor oldColour;
-    TColor newColour;
+    TColor OldColour;
+    TColor NewColour;
 };
 
 std::optional<FillStart> StartOf(const QImage& image, int x, int y, TColor newColour) {
@@ -46,19 +46,19 @@ QRect FinishInMask(QImage& image, const SpanFill& spans, FillStart start, BitMas
                    BitMaskFill::SeedStorage& seeds) {
     // The runs painted so far are no longer of the old colour: the mask leaves them out, and the
     // fill goes on from the neighbours of those still waiting.
-    mask.Build(image, start.oldColour);
+    mask.Build(image, start.OldColour);
     BitMaskFill bits(mask, seeds);
-    spans.ForEachWaiting([&](const Run& run) { bits.SeedAround(run.y, run.left, run.right); });
+    spans.ForEachWaiting([&](const Run& run) { bits.SeedAround(run.Y, run.Left, run.Right); });
     bits.Run();
-    return spans.Changed() | mask.PaintCleared(image, start.newColour);
+    return spans.Changed() | mask.PaintCleared(image, start.NewColour);
 }
 
 } // namespace
 
 struct FloodFiller::Memory {
-    std::vector<Run> runs;
-    BitMask mask;
-    BitMaskFill::SeedStorage seeds;
+    std::vector<Run> Runs;
+    BitMask Mask;
+    BitMaskFill::SeedStorage Seeds;
 };
 
 FloodFiller::FloodFiller() : memory_(std::make_unique<Memory>()) {}
@@ -70,13 +70,13 @@ QRect FloodFiller::Fill(QImage& image, int x, int y, TColor newColour) {
     const auto start = StartOf(image, x, y, newColour);
     if (!start)
         return {};
-    const PixelRows pixels(image, start->oldColour, start->newColour);
-    SpanFill spans(pixels, memory_->runs);
+    const PixelRows pixels(image, start->OldColour, start->NewColour);
+    SpanFill spans(pixels, memory_->Runs);
     spans.Start(x, y);
     const qsizetype budget = qsizetype(image.width()) * image.height() / PixelsPerRunBeforeMask;
     if (spans.Continue(std::size_t(budget)))
         return spans.Changed();
-    return FinishInMask(image, spans, *start, memory_->mask, memory_->seeds);
+    return FinishInMask(image, spans, *start, memory_->Mask, memory_->Seeds);
 }
 
 FilledPixels FloodFiller::FillRecorded(QImage& image, int x, int y, TColor newColour) {
@@ -84,24 +84,24 @@ FilledPixels FloodFiller::FillRecorded(QImage& image, int x, int y, TColor newCo
     const auto start = StartOf(image, x, y, newColour);
     if (!start)
         return filled;
-    const PixelRows pixels(image, start->oldColour, start->newColour);
-    SpanFill spans(pixels, memory_->runs);
+    const PixelRows pixels(image, start->OldColour, start->NewColour);
+    SpanFill spans(pixels, memory_->Runs);
     // Only the clicked run is painted outside the mask: the mask then holds every other
     // changed pixel, and that run is added by hand.
     spans.Start(x, y);
     Run clicked{};
     spans.ForEachWaiting([&](const Run& run) { clicked = run; });
-    filled.Rect = FinishInMask(image, spans, *start, memory_->mask, memory_->seeds);
+    filled.Rect = FinishInMask(image, spans, *start, memory_->Mask, memory_->Seeds);
 
     filled.FirstWord = filled.Rect.left() / 64;
     filled.WordsPerRow = filled.Rect.right() / 64 - filled.FirstWord + 1;
     filled.Bits.resize(std::size_t(filled.WordsPerRow) * std::size_t(filled.Rect.height()));
     for (int row = 0; row < filled.Rect.height(); ++row)
-        memory_->mask.CopyCleared(filled.Rect.top() + row, filled.FirstWord, filled.WordsPerRow,
+        memory_->Mask.CopyCleared(filled.Rect.top() + row, filled.FirstWord, filled.WordsPerRow,
                                   filled.Bits.data() + std::ptrdiff_t(row) * filled.WordsPerRow);
     FilledPixels::Word* clickedRow =
-        filled.Bits.data() + std::ptrdiff_t(clicked.y - filled.Rect.top()) * filled.WordsPerRow;
-    for (int px = clicked.left; px <= clicked.right; ++px)
+        filled.Bits.data() + std::ptrdiff_t(clicked.Y - filled.Rect.top()) * filled.WordsPerRow;
+    for (int px = clicked.Left; px <= clicked.Right; ++px)
         clickedRow[px / 64 - filled.FirstWord] |= FilledPixels::Word(1) << (px % 64);
     return filled;
 }

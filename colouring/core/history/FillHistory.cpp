@@ -9,7 +9,7 @@ void FillHistory::Record(FilledPixels pixels, TColor oldColour, TColor newColour
     if (pixels.Rect.isEmpty())
         return;
     for (const Step& step : undone_)
-        bytes_ -= step.pixels.Bytes();
+        bytes_ -= step.Pixels.Bytes();
     undone_.clear();
     bytes_ += pixels.Bytes();
     done_.push_back({std::move(pixels), oldColour & 0xFFFFFF, newColour & 0xFFFFFF});
@@ -18,7 +18,7 @@ void FillHistory::Record(FilledPixels pixels, TColor oldColour, TColor newColour
 
 void FillHistory::DropOldestBeyondLimits() {
     while (!done_.empty() && (UndoCount() > maxSteps_ || bytes_ > maxBytes_)) {
-        bytes_ -= done_.front().pixels.Bytes();
+        bytes_ -= done_.front().Pixels.Bytes();
         done_.pop_front();
     }
 }
@@ -28,8 +28,8 @@ QRect FillHistory::Undo(QImage& image) {
         return {};
     Step step = std::move(done_.back());
     done_.pop_back();
-    step.pixels.Swap(image, step.newColour, step.oldColour);
-    const QRect changed = step.pixels.Rect;
+    step.Pixels.Swap(image, step.NewColour, step.OldColour);
+    const QRect changed = step.Pixels.Rect;
     undone_.push_back(std::move(step));
     return changed;
 }
@@ -39,8 +39,8 @@ QRect FillHistory::Redo(QImage& image) {
         return {};
     Step step = std::move(undone_.back());
     undone_.pop_back();
-    step.pixels.Swap(image, step.oldColour, step.newColour);
-    const QRect changed = step.pixels.Rect;
+    step.Pixels.Swap(image, step.OldColour, step.NewColour);
+    const QRect changed = step.Pixels.Rect;
     done_.push_back(std::move(step));
     return changed;
 }

@@ -39,9 +39,9 @@ public:
 
 private:
     struct Step {
-        FilledPixels pixels;
-        TColor oldColour;
-        TColor newColour;
+        FilledPixels Pixels;
+        TColor OldColour;
+        TColor NewColour;
     };
 
     void DropOldestBeyondLimits();

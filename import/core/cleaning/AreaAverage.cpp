@@ -9,8 +9,8 @@ namespace {
 // How much of each page pixel along one axis goes into each result pixel, in 1/65536ths of the
 // result pixel's value.
 struct Share {
-    int source;
-    std::uint32_t weight;
+    int Source;
+    std::uint32_t Weight;
 };
 
 std::vector<std::vector<Share>> SharesAlong(int sourceLength, int resultLength) {
@@ -23,13 +23,13 @@ std::vector<std::vector<Share>> SharesAlong(int sourceLength, int resultLength) 
         for (int s = int(from); s < std::min(sourceLength, int(std::ceil(to))); ++s) {
             const double overlap = std::min(to, s + 1.0) - std::max(from, double(s));
             list.push_back({s, std::uint32_t(std::lround(overlap / span * 65536))});
-            given += list.back().weight;
+            given += list.back().Weight;
         }
         // Rounding leftovers go to the largest share, so that paper stays exactly paper.
         auto largest = std::max_element(list.begin(), list.end(), [](const Share& a, const Share& b) {
-            return a.weight < b.weight;
+            return a.Weight < b.Weight;
         });
-        largest->weight = std::uint32_t(std::int64_t(largest->weight) + 65536 - given);
+        largest->Weight = std::uint32_t(std::int64_t(largest->Weight) + 65536 - given);
     }
     return shares;
 }
@@ -47,7 +47,7 @@ QImage AreaAverage(const QImage& grey, QSize size) {
         for (int x = 0; x < size.width(); ++x) {
             std::uint32_t sum = 0;
             for (const Share& share : across[std::size_t(x)])
-                sum += in[share.source] * share.weight;
+                sum += in[share.Source] * share.Weight;
             out[x] = sum;
         }
     }
@@ -56,9 +56,9 @@ QImage AreaAverage(const QImage& grey, QSize size) {
     for (int y = 0; y < size.height(); ++y) {
         std::fill(row.begin(), row.end(), 0);
         for (const Share& share : down[std::size_t(y)]) {
-            const std::uint32_t* in = narrow.data() + std::size_t(share.source) * size.width();
+            const std::uint32_t* in = narrow.data() + std::size_t(share.Source) * size.width();
             for (int x = 0; x < size.width(); ++x)
-                row[std::size_t(x)] += std::uint64_t(in[x]) * share.weight;
+                row[std::size_t(x)] += std::uint64_t(in[x]) * share.Weight;
         }
         uchar* out = result.scanLine(y);
         for (int x = 0; x < size.width(); ++x)

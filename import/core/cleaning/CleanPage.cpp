@@ -25,7 +25,7 @@ InkMask Binarise(const QImage& grey, int threshold) {
     InkMask mask(grey.width(), grey.height());
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* line = grey.constScanLine(y);
-        std::uint8_t* out = mask.ink.data() + mask.Index(0, y);
+        std::uint8_t* out = mask.Ink.data() + mask.Index(0, y);
         for (int x = 0; x < grey.width(); ++x)
             out[x] = line[x] <= threshold ? 1 : 0;
     }
@@ -34,23 +34,23 @@ InkMask Binarise(const QImage& grey, int threshold) {
 
 InkMask CleanInk(const InkMask& mask, const CleaningOptions& options) {
     InkMask cleaned = mask;
-    RemoveSmallRegions(cleaned, true, options.despeckle, false);
-    cleaned = ThickenLines(CloseGaps(cleaned, options.closeGaps), options.lineWidth);
-    RemoveSmallRegions(cleaned, false, options.despeckle, true);
+    RemoveSmallRegions(cleaned, true, options.Despeckle, false);
+    cleaned = ThickenLines(CloseGaps(cleaned, options.CloseGaps), options.LineWidth);
+    RemoveSmallRegions(cleaned, false, options.Despeckle, true);
     return cleaned;
 }
 
 QImage BlackAndWhite(const InkMask& mask) {
-    QImage image(mask.width, mask.height, QImage::Format_RGB888);
-    for (int y = 0; y < mask.height; ++y) {
+    QImage image(mask.Width, mask.Height, QImage::Format_RGB888);
+    for (int y = 0; y < mask.Height; ++y) {
         uchar* line = image.scanLine(y);
-        const std::uint8_t* ink = mask.ink.data() + mask.Index(0, y);
-        for (int x = 0; x < mask.width; ++x)
+        const std::uint8_t* ink = mask.Ink.data() + mask.Index(0, y);
+        for (int x = 0; x < mask.Width; ++x)
             std::memset(line + 3 * x, ink[x] ? 0 : 255, 3);
     }
     return image;
 }
 
-QImage CleanPage(const QImage& grey, QSize size, const CleaningOptions& options) {
-    return BlackAndWhite(CleanInk(Binarise(ScaleKeepingLines(grey, size), options.threshold), options));
+QImage CleanPage(const QImage& grey, QSize size, int threshold, const CleaningOptions& options) {
+    return BlackAndWhite(CleanInk(Binarise(ScaleKeepingLines(grey, size), threshold), options));
 }

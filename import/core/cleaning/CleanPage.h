@@ -5,12 +5,12 @@
 #include <QImage>
 #include <QSize>
 
-// How a page is cleaned once it has its final size; all distances in pixels of the result.
+// How the ink of a page is cleaned once it has its final size; all distances in pixels of the
+// result.
 struct CleaningOptions {
-    int threshold = 128;  // grey levels at or below it are ink
-    int despeckle = 2;    // ink specks and enclosed paper islands fitting in a square this wide go
-    int closeGaps = 2;    // breaks in outlines up to this long are bridged
-    int lineWidth = 2;    // every line ends at least this wide
+    int Despeckle = 2;    // ink specks and enclosed paper islands fitting in a square this wide go
+    int CloseGaps = 2;    // breaks in outlines up to this long are bridged
+    int LineWidth = 2;    // every line ends at least this wide
 };
 
 // The grey page scaled smoothly to size: every pixel the average of what it covers. Scaling down,
@@ -27,5 +27,6 @@ InkMask CleanInk(const InkMask& mask, const CleaningOptions& options);
 // A 24-bit image of pure black ink on pure white paper.
 QImage BlackAndWhite(const InkMask& mask);
 
-// An 8-bit grey page scaled to size and cleaned into black and white.
-QImage CleanPage(const QImage& grey, QSize size, const CleaningOptions& options);
+// An 8-bit grey page scaled to size and cleaned into black and white; grey levels at or below
+// threshold are ink.
+QImage CleanPage(const QImage& grey, QSize size, int threshold, const CleaningOptions& options);

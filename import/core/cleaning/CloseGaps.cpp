@@ -5,9 +5,9 @@ InkMask CloseGaps(const InkMask& mask, int maxGap) {
     if (maxGap <= 0)
         return closed;
     constexpr int Directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    for (int y = 0; y < mask.height; ++y)
-        for (int x = 0; x < mask.width; ++x) {
-            if (!mask.ink[mask.Index(x, y)])
+    for (int y = 0; y < mask.Height; ++y)
+        for (int x = 0; x < mask.Width; ++x) {
+            if (!mask.Ink[mask.Index(x, y)])
                 continue;
             // Each break is found from the ink pixel before it, looking forward.
             for (const auto& d : Directions) {

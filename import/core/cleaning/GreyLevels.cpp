@@ -69,23 +69,23 @@ std::optional<PageTones> TonesOf(const GreyHistogram& histogram, int threshold) 
     if (dark == 0 || dark == total)
         return std::nullopt;
     PageTones tones;
-    tones.ink = MedianLevel(histogram, 0, threshold);
-    tones.paper = MedianLevel(histogram, threshold + 1, 255);
-    const double margin = (tones.paper - tones.ink) * EndShare;
+    tones.Ink = MedianLevel(histogram, 0, threshold);
+    tones.Paper = MedianLevel(histogram, threshold + 1, 255);
+    const double margin = (tones.Paper - tones.Ink) * EndShare;
     std::int64_t middle = 0;
     for (int level = 0; level < 256; ++level)
-        if (level > tones.ink + margin && level < tones.paper - margin)
+        if (level > tones.Ink + margin && level < tones.Paper - margin)
             middle += histogram[std::size_t(level)];
-    tones.middleShare = double(middle) / double(total);
+    tones.MiddleShare = double(middle) / double(total);
     return tones;
 }
 
 int ScaledThreshold(const PageTones& tones, int threshold, double scale) {
     if (scale >= 1)
         return threshold;
-    return std::max(threshold, (tones.ink + tones.paper) / 2);
+    return std::max(threshold, (tones.Ink + tones.Paper) / 2);
 }
 
 bool LooksLikePhoto(const PageTones& tones) {
-    return tones.middleShare > PhotoMiddleShare;
+    return tones.MiddleShare > PhotoMiddleShare;
 }

@@ -18,9 +18,9 @@ std::optional<int> OtsuThreshold(const GreyHistogram& histogram);
 // What a page is made of: the typical grey of its ink and of its paper, and the share of pixels
 // in between (anti-aliased edges are few on a drawing; a photo is mostly such tones).
 struct PageTones {
-    int ink = 0;
-    int paper = 255;
-    double middleShare = 0;
+    int Ink = 0;
+    int Paper = 255;
+    double MiddleShare = 0;
 };
 
 // Splits the page at threshold (levels at or below it are ink). Empty when no pixel is ink or no

@@ -33,27 +33,24 @@ TemplatePicture MakeTemplate(const QImage& page, const TemplateOptions& options)
     const QImage grey = GreyOnWhite(page);
     const GreyHistogram histogram = HistogramOf(grey);
     const std::optional<int> threshold =
-        options.threshold ? options.threshold : OtsuThreshold(histogram);
+        options.Threshold ? options.Threshold : OtsuThreshold(histogram);
     const std::optional<PageTones> tones =
         threshold ? TonesOf(histogram, *threshold) : std::nullopt;
-    if (!tones || (!options.threshold && tones->paper - tones->ink < MinimumContrast))
+    if (!tones || (!options.Threshold && tones->Paper - tones->Ink < MinimumContrast))
         throw ImportError(QStringLiteral("the page is blank: no drawing found"));
 
-    const QRect drawing = options.keepMargins ? grey.rect() : DrawingBounds(grey, *threshold);
+    const QRect drawing = options.KeepMargins ? grey.rect() : DrawingBounds(grey, *threshold);
     if (drawing.isEmpty())
         throw ImportError(QStringLiteral("the page is blank: no drawing found"));
-    const int border = options.keepMargins ? 0 : BorderFor(options.area);
-    const PageLayout layout = LayOutPage(drawing.size(), options.area, border);
+    const int border = options.KeepMargins ? 0 : BorderFor(options.Area);
+    const PageLayout layout = LayOutPage(drawing.size(), options.Area, border);
 
     // The border is taken from the page around the drawing, so that scaling treats the drawing's
     // outermost lines like any other.
-    const int pad = border > 0 ? std::max(1, int(std::lround(border / layout.scale))) : 0;
+    const int pad = border > 0 ? std::max(1, int(std::lround(border / layout.Scale))) : 0;
     const QImage framed = OnWhitePaper(grey, drawing.adjusted(-pad, -pad, pad, pad));
 
-    CleaningOptions cleaning;
-    cleaning.threshold = ScaledThreshold(*tones, *threshold, layout.scale);
-    cleaning.despeckle = options.despeckle;
-    cleaning.closeGaps = options.closeGaps;
-    cleaning.lineWidth = options.lineWidth;
-    return {CleanPage(framed, layout.size, cleaning), LooksLikePhoto(*tones)};
+    const int scaledThreshold = ScaledThreshold(*tones, *threshold, layout.Scale);
+    return {CleanPage(framed, layout.Size, scaledThreshold, options.Cleaning),
+            LooksLikePhoto(*tones)};
 }

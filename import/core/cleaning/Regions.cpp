@@ -4,11 +4,11 @@
 
 void ForEachRegion(const InkMask& mask, bool value, const std::function<void(const Region&)>& visit) {
     const std::uint8_t wanted = value ? 1 : 0;
-    const int w = mask.width, h = mask.height;
-    std::vector<std::uint8_t> seen(mask.ink.size(), 0);
+    const int w = mask.Width, h = mask.Height;
+    std::vector<std::uint8_t> seen(mask.Ink.size(), 0);
     std::vector<int> pixels;
-    for (std::size_t start = 0; start < mask.ink.size(); ++start) {
-        if (seen[start] || mask.ink[start] != wanted)
+    for (std::size_t start = 0; start < mask.Ink.size(); ++start) {
+        if (seen[start] || mask.Ink[start] != wanted)
             continue;
         // The list of the region's pixels doubles as the queue of the search.
         pixels.assign(1, int(start));
@@ -25,7 +25,7 @@ void ForEachRegion(const InkMask& mask, bool value, const std::function<void(con
                     if (!mask.Contains(x + dx, y + dy))
                         continue;
                     const std::size_t next = mask.Index(x + dx, y + dy);
-                    if (!seen[next] && mask.ink[next] == wanted) {
+                    if (!seen[next] && mask.Ink[next] == wanted) {
                         seen[next] = 1;
                         pixels.push_back(int(next));
                     }
@@ -42,11 +42,11 @@ void RemoveSmallRegions(InkMask& mask, bool value, int maxSide, bool keepBorderR
     const std::uint8_t other = value ? 0 : 1;
     std::vector<int> doomed;
     ForEachRegion(mask, value, [&](const Region& region) {
-        const bool small = region.bounds.width() <= maxSide && region.bounds.height() <= maxSide;
-        if (small && !(keepBorderRegions && region.touchesBorder))
-            doomed.insert(doomed.end(), region.pixels.begin(), region.pixels.end());
+        const bool small = region.Bounds.width() <= maxSide && region.Bounds.height() <= maxSide;
+        if (small && !(keepBorderRegions && region.TouchesBorder))
+            doomed.insert(doomed.end(), region.Pixels.begin(), region.Pixels.end());
     });
     // Changed only after the search, so that no region sees another one's change.
     for (const int i : doomed)
-        mask.ink[std::size_t(i)] = other;
+        mask.Ink[std::size_t(i)] = other;
 }

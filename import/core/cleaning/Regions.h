@@ -9,9 +9,9 @@
 
 // One connected region of equal pixels: its pixels as mask indices, and its bounding box.
 struct Region {
-    const std::vector<int>& pixels;
-    QRect bounds;
-    bool touchesBorder;
+    const std::vector<int>& Pixels;
+    QRect Bounds;
+    bool TouchesBorder;
 };
 
 // Calls visit for every connected region of pixels equal to `value`. Ink is joined across

@@ -6,11 +6,11 @@ namespace {
 
 // For each pixel, how many ink pixels in a row start there: the run to its right.
 std::vector<int> RunsToTheRight(const InkMask& mask) {
-    std::vector<int> runs(mask.ink.size(), 0);
-    for (int y = 0; y < mask.height; ++y)
-        for (int x = mask.width - 1; x >= 0; --x) {
+    std::vector<int> runs(mask.Ink.size(), 0);
+    for (int y = 0; y < mask.Height; ++y)
+        for (int x = mask.Width - 1; x >= 0; --x) {
             const std::size_t i = mask.Index(x, y);
-            runs[i] = mask.ink[i] ? 1 + (x + 1 < mask.width ? runs[i + 1] : 0) : 0;
+            runs[i] = mask.Ink[i] ? 1 + (x + 1 < mask.Width ? runs[i + 1] : 0) : 0;
         }
     return runs;
 }
@@ -18,10 +18,10 @@ std::vector<int> RunsToTheRight(const InkMask& mask) {
 // The squares of side `width` that are all ink, by their top-left corners.
 InkMask SolidSquares(const InkMask& mask, int width) {
     const std::vector<int> runs = RunsToTheRight(mask);
-    InkMask corners(mask.width, mask.height);
-    for (int x = 0; x < mask.width; ++x) {
+    InkMask corners(mask.Width, mask.Height);
+    for (int x = 0; x < mask.Width; ++x) {
         int rowsBelow = 0;
-        for (int y = mask.height - 1; y >= 0; --y) {
+        for (int y = mask.Height - 1; y >= 0; --y) {
             rowsBelow = runs[mask.Index(x, y)] >= width ? rowsBelow + 1 : 0;
             corners.Set(x, y, rowsBelow >= width);
         }
@@ -31,19 +31,19 @@ InkMask SolidSquares(const InkMask& mask, int width) {
 
 // The pixels that some solid square covers.
 InkMask CoveredBySquares(const InkMask& corners, int width) {
-    InkMask rows(corners.width, corners.height);
-    for (int y = 0; y < corners.height; ++y) {
+    InkMask rows(corners.Width, corners.Height);
+    for (int y = 0; y < corners.Height; ++y) {
         int last = -width;
-        for (int x = 0; x < corners.width; ++x) {
+        for (int x = 0; x < corners.Width; ++x) {
             if (corners.At(x, y))
                 last = x;
             rows.Set(x, y, x - last < width);
         }
     }
-    InkMask covered(corners.width, corners.height);
-    for (int x = 0; x < corners.width; ++x) {
+    InkMask covered(corners.Width, corners.Height);
+    for (int x = 0; x < corners.Width; ++x) {
         int last = -width;
-        for (int y = 0; y < corners.height; ++y) {
+        for (int y = 0; y < corners.Height; ++y) {
             if (rows.At(x, y))
                 last = y;
             covered.Set(x, y, y - last < width);
@@ -64,14 +64,14 @@ InkMask ThickenLines(const InkMask& mask, int width) {
     if (width <= 1)
         return thick;
     const InkMask covered = CoveredBySquares(SolidSquares(mask, width), width);
-    for (int y = 0; y < mask.height; ++y)
-        for (int x = 0; x < mask.width; ++x) {
+    for (int y = 0; y < mask.Height; ++y)
+        for (int x = 0; x < mask.Width; ++x) {
             if (!mask.At(x, y) || covered.At(x, y))
                 continue;
-            const int left = SpanStart(x, width, mask.width);
-            const int top = SpanStart(y, width, mask.height);
-            for (int sy = top; sy < std::min(top + width, mask.height); ++sy)
-                for (int sx = left; sx < std::min(left + width, mask.width); ++sx)
+            const int left = SpanStart(x, width, mask.Width);
+            const int top = SpanStart(y, width, mask.Height);
+            for (int sy = top; sy < std::min(top + width, mask.Height); ++sy)
+                for (int sx = left; sx < std::min(left + width, mask.Width); ++sx)
                     thick.Set(sx, sy, true);
         }
     return thick;

@@ -11,7 +11,7 @@ InkMask PooledInk(const QImage& grey, int threshold, int block) {
     InkMask pooled((grey.width() + block - 1) / block, (grey.height() + block - 1) / block);
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* line = grey.constScanLine(y);
-        std::uint8_t* out = pooled.ink.data() + pooled.Index(0, y / block);
+        std::uint8_t* out = pooled.Ink.data() + pooled.Index(0, y / block);
         for (int x = 0; x < grey.width(); ++x)
             out[x / block] |= line[x] <= threshold ? 1 : 0;
     }
@@ -29,9 +29,9 @@ QRect DrawingBounds(const QImage& grey, int threshold) {
     const int dustSide = std::max(2, (grey.width() + grey.height()) / 1000) / block + 1;
     QRect drawing, everything;
     ForEachRegion(ink, true, [&](const Region& region) {
-        everything |= region.bounds;
-        if (region.bounds.width() > dustSide || region.bounds.height() > dustSide)
-            drawing |= region.bounds;
+        everything |= region.Bounds;
+        if (region.Bounds.width() > dustSide || region.Bounds.height() > dustSide)
+            drawing |= region.Bounds;
     });
     const QRect found = drawing.isEmpty() ? everything : drawing;
     if (found.isEmpty())

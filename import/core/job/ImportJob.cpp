@@ -10,12 +10,12 @@
 #include <new>
 
 QString ImportEvent::Line() const {
-    switch (kind) {
+    switch (What) {
     case Kind::Progress:
     case Kind::Written:
-        return text;
+        return Text;
     default:
-        return QStringLiteral("pinsola-import: %1: %2").arg(input, text);
+        return QStringLiteral("pinsola-import: %1: %2").arg(Input, Text);
     }
 }
 
@@ -42,18 +42,18 @@ bool ImportJob::Step() {
 }
 
 void ImportJob::OpenNextInput() {
-    input_ = settings_.inputs[nextInput_++];
+    input_ = settings_.Inputs[nextInput_++];
     inputFailed_ = false;
     try {
         source_ = OpenPageSource(input_);
-        if (!source_->HasPages() || !settings_.pages) {
+        if (!source_->HasPages() || !settings_.Pages) {
             for (int i = 0; i < source_->PageCount(); ++i)
                 pagesLeft_.push_back(i);
             return;
         }
-        const ChosenPages chosen = ChoosePages(*settings_.pages, source_->PageCount());
-        pagesLeft_ = chosen.indexes;
-        for (const int missing : chosen.missing)
+        const ChosenPages chosen = ChoosePages(*settings_.Pages, source_->PageCount());
+        pagesLeft_ = chosen.Indexes;
+        for (const int missing : chosen.Missing)
             Fail(QStringLiteral("has no page %1: it has %2").arg(missing).arg(source_->PageCount()));
     } catch (const ImportError& error) {
         Fail(error.Reason());
@@ -75,23 +75,23 @@ void ImportJob::ConvertPage(int pageIndex) {
     const QString name =
         source_->HasPages() ? TemplateName(input_, pageIndex) : TemplateName(input_);
     const QString where = source_->HasPages() ? QStringLiteral("page %1: ").arg(pageIndex + 1) : QString();
-    const QString target = QDir(settings_.folder).absoluteFilePath(name);
+    const QString target = QDir(settings_.Folder).absoluteFilePath(name);
     const ImportEvent skipped{ImportEvent::Kind::Skipped, input_,
                               QStringLiteral("%1%2 already exists, skipped (--force replaces it)")
                                   .arg(where, target)};
     // Checked before the work of converting, and again when the file is moved in.
-    if (!settings_.replace && QFileInfo::exists(target)) {
+    if (!settings_.Replace && QFileInfo::exists(target)) {
         report_(skipped);
         return;
     }
     try {
         const TemplatePicture picture =
-            MakeTemplate(source_->Render(pageIndex, settings_.picture.area), settings_.picture);
-        if (picture.looksLikePhoto)
+            MakeTemplate(source_->Render(pageIndex, settings_.Picture.Area), settings_.Picture);
+        if (picture.LooksLikePhoto)
             report_({ImportEvent::Kind::Warning, input_,
                      QStringLiteral("%1looks like a photo, not a line drawing: the template may be poor")
                          .arg(where)});
-        if (WriteTemplateFile(picture.image, settings_.folder, name, settings_.replace) ==
+        if (WriteTemplateFile(picture.Image, settings_.Folder, name, settings_.Replace) ==
             WriteResult::AlreadyExists) {
             report_(skipped);
             return;

@@ -12,19 +12,19 @@
 #include <optional>
 
 struct ImportSettings {
-    QStringList inputs;
-    QString folder;                        // where templates go
-    TemplateOptions picture;
-    std::optional<PageSelection> pages;    // of documents; all pages when empty
-    bool replace = false;                  // --force
+    QStringList Inputs;
+    QString Folder;                        // where templates go
+    TemplateOptions Picture;
+    std::optional<PageSelection> Pages;    // of documents; all pages when empty
+    bool Replace = false;                  // --force
 };
 
 // What happened to one input or page, for the user.
 struct ImportEvent {
     enum class Kind { Progress, Written, Skipped, Warning, Failed };
-    Kind kind;
-    QString input;  // as given
-    QString text;   // the progress label, the written path, or the reason
+    Kind What;
+    QString Input;  // as given
+    QString Text;   // the progress label, the written path, or the reason
 
     // The line for standard error ("pinsola-import: cat.png: reason"), or the path or progress
     // label alone.
@@ -41,11 +41,11 @@ public:
     bool Step();
     bool Finished() const;
 
-    int InputCount() const { return int(settings_.inputs.size()); }
+    int InputCount() const { return int(settings_.Inputs.size()); }
     int InputsStarted() const { return nextInput_; }
     int WrittenCount() const { return written_; }
     int FailedCount() const { return failedInputs_; }
-    const QString& Folder() const { return settings_.folder; }
+    const QString& Folder() const { return settings_.Folder; }
 
 private:
     void OpenNextInput();

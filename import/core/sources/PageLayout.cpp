@@ -14,8 +14,8 @@ PageLayout LayOutPage(QSize contentSize, QSize area, int border) {
     const QSize scaled(std::clamp(int(std::lround(contentSize.width() * scale)), 1, inner.width()),
                        std::clamp(int(std::lround(contentSize.height() * scale)), 1, inner.height()));
     PageLayout layout;
-    layout.size = scaled + QSize(2 * border, 2 * border);
-    layout.content = QRect(QPoint(border, border), scaled);
-    layout.scale = scale;
+    layout.Size = scaled + QSize(2 * border, 2 * border);
+    layout.Content = QRect(QPoint(border, border), scaled);
+    layout.Scale = scale;
     return layout;
 }

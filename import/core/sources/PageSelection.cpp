@@ -34,8 +34,8 @@ std::optional<PageSelection> ParsePageSelection(const QString& text) {
 ChosenPages ChoosePages(const PageSelection& selection, int pageCount) {
     ChosenPages chosen;
     for (const PageRange& range : selection)
-        for (int number = range.first; number <= range.last; ++number) {
-            auto& list = number <= pageCount ? chosen.indexes : chosen.missing;
+        for (int number = range.First; number <= range.Last; ++number) {
+            auto& list = number <= pageCount ? chosen.Indexes : chosen.Missing;
             const int value = number <= pageCount ? number - 1 : number;
             if (std::find(list.begin(), list.end(), value) == list.end())
                 list.push_back(value);

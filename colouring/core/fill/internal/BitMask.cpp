@@ -33,7 +33,7 @@ void RecolourEight(uchar* p, unsigned bits, const ColourWords& change) {
     for (int k = 0; k < 3; ++k) {
         Word word;
         std::memcpy(&word, p + 8 * k, sizeof word);
-        word ^= PixelBytes[bits][k] & change.words[k];
+        word ^= PixelBytes[bits][k] & change.Words[k];
         std::memcpy(p + 8 * k, &word, sizeof word);
     }
 }
@@ -83,7 +83,7 @@ QRect BitMask::PaintCleared(QImage& image, TColor newColour) const {
                     for (int i = 0; i < 8; ++i)
                         if (bits >> i & 1)
                             for (int c = 0; c < 3; ++c)
-                                row[3 * (x + i) + c] ^= change.bytes[c];
+                                row[3 * (x + i) + c] ^= change.Bytes[c];
                 }
             }
         }

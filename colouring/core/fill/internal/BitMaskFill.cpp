@@ -79,9 +79,9 @@ public:
 
     // Clears the run at seed, unless done before, and seeds the runs it touches above and below.
     [[gnu::always_inline]] void Visit(Seed seed, SeedStack& stack) const {
-        Word* row = Row(seed.y);
-        const int k = seed.bit / WordBits;
-        const int b = seed.bit % WordBits;
+        Word* row = Row(seed.Y);
+        const int k = seed.Bit / WordBits;
+        const int b = seed.Bit % WordBits;
         const Word word = row[k];
         const Word clearBelow = ~word & ((Word(1) << b) - 1);
         const Word clearAbove = ~word & (All << b);
@@ -95,8 +95,8 @@ public:
         const int end = std::countr_zero(clearAbove);
         const Word run = (All << first) & ((Word(1) << end) - 1);
         row[k] = word & ~run;
-        Spread(row + k, run, seed.y, -1, k, stack);
-        Spread(row + k, run, seed.y, 1, k, stack);
+        Spread(row + k, run, seed.Y, -1, k, stack);
+        Spread(row + k, run, seed.Y, 1, k, stack);
     }
 
     // Seeds the runs of row y that touch the bits [from, to].
@@ -144,9 +144,9 @@ private:
     }
 
     [[gnu::noinline]] void VisitLong(Seed seed, SeedStack& stack) const {
-        Word* row = Row(seed.y);
-        const int k = seed.bit / WordBits;
-        const int b = seed.bit % WordBits;
+        Word* row = Row(seed.Y);
+        const int k = seed.Bit / WordBits;
+        const int b = seed.Bit % WordBits;
         if ((row[k] >> b & 1) == 0)
             return;
         // The clear words around each row end both searches.
@@ -162,8 +162,8 @@ private:
         const int last = kLast * WordBits + std::countr_zero(clearAbove) - 1;
         for (int i = first / WordBits; i <= last / WordBits; ++i)
             row[i] &= ~RangeBits(i, first, last);
-        SeedRange(seed.y - 1, first, last, stack);
-        SeedRange(seed.y + 1, first, last, stack);
+        SeedRange(seed.Y - 1, first, last, stack);
+        SeedRange(seed.Y + 1, first, last, stack);
     }
 
     Word* rows_;
@@ -175,7 +175,7 @@ private:
 BitMaskFill::BitMaskFill(BitMask& mask, SeedStorage& storage) : mask_(mask), storage_(storage) {}
 
 void BitMaskFill::SeedAround(int y, int left, int right) {
-    SeedStack stack(storage_.first, seeded_);
+    SeedStack stack(storage_.First, seeded_);
     const Walker walker(mask_);
     walker.SeedRange(y - 1, left + BitMask::RowStart, right + BitMask::RowStart, stack);
     walker.SeedRange(y + 1, left + BitMask::RowStart, right + BitMask::RowStart, stack);
@@ -183,8 +183,8 @@ void BitMaskFill::SeedAround(int y, int left, int right) {
 }
 
 void BitMaskFill::Run() {
-    SeedStack first(storage_.first, seeded_);
-    SeedStack second(storage_.second, 0);
+    SeedStack first(storage_.First, seeded_);
+    SeedStack second(storage_.Second, 0);
     const Walker walker(mask_);
     for (;;) {
         first.Reserve(MostSeedsOfShortRun);

@@ -12,14 +12,14 @@ class BitMaskFill {
 public:
     // Where a run starts: a row and the bit index within it.
     struct Seed {
-        int y;
-        int bit;
+        int Y;
+        int Bit;
     };
 
     // The seeds' memory, kept from fill to fill: one stack for each chain of runs.
     struct SeedStorage {
-        std::vector<Seed> first;
-        std::vector<Seed> second;
+        std::vector<Seed> First;
+        std::vector<Seed> Second;
     };
 
     BitMaskFill(BitMask& mask, SeedStorage& storage);

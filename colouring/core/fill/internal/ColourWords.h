@@ -11,18 +11,18 @@
 struct ColourWords {
     using Word = std::uint64_t;
     static constexpr int Pixels = 8;
-    static constexpr int Bytes = Pixels * 3;
-    static constexpr int Words = Bytes / 8;
+    static constexpr int ByteCount = Pixels * 3;
+    static constexpr int WordCount = ByteCount / 8;
 
-    explicit ColourWords(TColor colour) : pixel(colour & 0xFFFFFF) {
-        for (int i = 0; i < Bytes; ++i)
-            bytes[i] = uchar(colour >> (8 * (i % 3)));
-        std::memcpy(words, bytes, sizeof words);
+    explicit ColourWords(TColor colour) : Pixel(colour & 0xFFFFFF) {
+        for (int i = 0; i < ByteCount; ++i)
+            Bytes[i] = uchar(colour >> (8 * (i % 3)));
+        std::memcpy(Words, Bytes, sizeof Words);
     }
 
-    TColor pixel;
-    uchar bytes[Bytes];
-    Word words[Words];
+    TColor Pixel;
+    uchar Bytes[ByteCount];
+    Word Words[WordCount];
 };
 
 // A colour as the three bytes of a pixel of format read as one number, as ColourAt reads them:

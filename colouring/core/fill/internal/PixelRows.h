@@ -26,7 +26,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     uchar* Row(int y) const { return bits_ + qsizetype(y) * stride_; }
-    bool IsOld(const uchar* row, int x) const { return ColourAt(At(row, x)) == old_.pixel; }
+    bool IsOld(const uchar* row, int x) const { return ColourAt(At(row, x)) == old_.Pixel; }
 
     // The first pixel of the old run that ends at x - 1; x when pixel x - 1 is not old.
     int RunStart(const uchar* row, int x) const {
@@ -60,7 +60,7 @@ public:
                 return x;
             }
             for (int k = 0; k < BlockWords; ++k)
-                std::memcpy(At(row, x) + 8 * k, &fresh.words[k], 8);
+                std::memcpy(At(row, x) + 8 * k, &fresh.Words[k], 8);
         }
         for (; x < width_ && IsOld(row, x); ++x)
             Paint(row, x);
@@ -84,7 +84,7 @@ private:
     using Word = ColourWords::Word;
 
     static constexpr int BlockPixels = ColourWords::Pixels;
-    static constexpr int BlockWords = ColourWords::Words;
+    static constexpr int BlockWords = ColourWords::WordCount;
 
     static Word LoadWord(const uchar* p) {
         Word w;
@@ -97,34 +97,34 @@ private:
     struct BlockDifference {
         BlockDifference(const uchar* p, const ColourWords& colour) {
             for (int k = 0; k < BlockWords; ++k)
-                words[k] = LoadWord(p + 8 * k) ^ colour.words[k];
+                Words[k] = LoadWord(p + 8 * k) ^ colour.Words[k];
         }
-        bool Any() const { return (words[0] | words[1] | words[2]) != 0; }
+        bool Any() const { return (Words[0] | Words[1] | Words[2]) != 0; }
         // Only when Any().
         int FirstPixel() const {
             for (int k = 0;; ++k)
-                if (words[k] != 0)
-                    return (8 * k + std::countr_zero(words[k]) / 8) / 3;
+                if (Words[k] != 0)
+                    return (8 * k + std::countr_zero(Words[k]) / 8) / 3;
         }
         // Only when Any().
         int LastPixel() const {
             for (int k = BlockWords - 1;; --k)
-                if (words[k] != 0)
-                    return (8 * k + 7 - std::countl_zero(words[k]) / 8) / 3;
+                if (Words[k] != 0)
+                    return (8 * k + 7 - std::countl_zero(Words[k]) / 8) / 3;
         }
         // False only when no pixel of the block can have the colour: no byte matches.
         bool MayHoldColour() const {
-            return (HasZeroByte(words[0]) | HasZeroByte(words[1]) | HasZeroByte(words[2])) != 0;
+            return (HasZeroByte(Words[0]) | HasZeroByte(Words[1]) | HasZeroByte(Words[2])) != 0;
         }
         static Word HasZeroByte(Word v) {
             return (v - 0x0101010101010101u) & ~v & 0x8080808080808080u;
         }
-        Word words[BlockWords];
+        Word Words[BlockWords];
     };
 
     static const uchar* At(const uchar* row, int x) { return row + qsizetype(x) * 3; }
     static uchar* At(uchar* row, int x) { return row + qsizetype(x) * 3; }
-    void Paint(uchar* row, int x) const { std::memcpy(At(row, x), new_.bytes, 3); }
+    void Paint(uchar* row, int x) const { std::memcpy(At(row, x), new_.Bytes, 3); }
 
     uchar* bits_;
     qsizetype stride_;

@@ -11,12 +11,12 @@
 // A painted run [left, right] of row y whose neighbours are still to be looked at: all of row
 // y + dy beside it, and of row y - dy only what lies outside the parent run it was found from.
 struct Run {
-    int y;
-    int left;
-    int right;
-    int dy;
-    int parentLeft;
-    int parentRight;
+    int Y;
+    int Left;
+    int Right;
+    int Dy;
+    int ParentLeft;
+    int ParentRight;
 };
 
 // The runs waiting to be looked at, on memory that is kept for the next fill.
@@ -103,18 +103,18 @@ private:
     // The parent run's own neighbours are never old: runs are maximal, and a pixel that is not
     // old never becomes old. So the overhangs start one pixel clear of the parent.
     [[gnu::always_inline]] void LookAround(const Run& run) {
-        if (run.dy < 0 && run.right - run.left >= LongRun)
+        if (run.Dy < 0 && run.Right - run.Left >= LongRun)
             PrefetchAbove(run);
-        const int next = run.y + run.dy;
+        const int next = run.Y + run.Dy;
         if (HasRow(next))
-            PaintRunsIn(next, run.left, run.right, run);
-        const int back = run.y - run.dy;
+            PaintRunsIn(next, run.Left, run.Right, run);
+        const int back = run.Y - run.Dy;
         if (!HasRow(back))
             return;
-        if (run.left <= run.parentLeft - 2)
-            PaintRunsIn(back, run.left, std::min(run.right, run.parentLeft - 2), run);
-        if (run.right >= run.parentRight + 2)
-            PaintRunsIn(back, std::max(run.left, run.parentRight + 2), run.right, run);
+        if (run.Left <= run.ParentLeft - 2)
+            PaintRunsIn(back, run.Left, std::min(run.Right, run.ParentLeft - 2), run);
+        if (run.Right >= run.ParentRight + 2)
+            PaintRunsIn(back, std::max(run.Left, run.ParentRight + 2), run.Right, run);
     }
 
     // Rows followed upwards lie at falling addresses, which the processor does not fetch ahead
@@ -125,11 +125,11 @@ private:
     static constexpr int RowsAhead = 8;
     static constexpr int CacheLine = 64;
     [[gnu::always_inline]] void PrefetchAbove(const Run& run) const {
-        const int ahead = run.y - RowsAhead;
+        const int ahead = run.Y - RowsAhead;
         if (ahead < 0)
             return;
         const uchar* row = pixels_.Row(ahead);
-        for (qsizetype i = qsizetype(run.left) * 3; i <= qsizetype(run.right) * 3 + 2;
+        for (qsizetype i = qsizetype(run.Left) * 3; i <= qsizetype(run.Right) * 3 + 2;
              i += CacheLine)
             __builtin_prefetch(row + i, 1);
     }
@@ -142,9 +142,9 @@ private:
         while (left <= to) {
             const int right = pixels_.PaintRun(row, left) - 1;
             if (left == right)
-                FollowColumn(left, y, y - parent.y);
+                FollowColumn(left, y, y - parent.Y);
             else
-                Found({y, left, right, y - parent.y, parent.left, parent.right});
+                Found({y, left, right, y - parent.Y, parent.Left, parent.Right});
             left = pixels_.NextOld(row, right + 2, to + 1);
         }
     }
@@ -174,10 +174,10 @@ private:
     }
 
     [[gnu::always_inline]] void Found(const Run& run) {
-        minX_ = std::min(minX_, run.left);
-        maxX_ = std::max(maxX_, run.right);
-        minY_ = std::min(minY_, run.y);
-        maxY_ = std::max(maxY_, run.y);
+        minX_ = std::min(minX_, run.Left);
+        maxX_ = std::max(maxX_, run.Right);
+        minY_ = std::min(minY_, run.Y);
+        maxY_ = std::max(maxY_, run.Y);
         if (hasLatest_)
             stack_.Push(latest_);
         latest_ = run;

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-bool SkipCommentLines = true;
-
 namespace {
 
 constexpr int LineFeed = 10;
@@ -88,7 +86,7 @@ bool ReadLine(LineReader& reader, bool closeOnFailure) {
             return true;
         }
         // A blanked first byte hides the comment, yet the rest of the line is still consumed.
-        const bool hidesComment = i == 0 && SkipCommentLines && c == CommentMarker;
+        const bool hidesComment = i == 0 && reader.SkipCommentLines && c == CommentMarker;
         reader.Buffer[i] = hidesComment ? '\0' : static_cast<char>(c);
     }
     reader.Buffer[reader.BufferSize - 1] = '\0';

@@ -6,15 +6,13 @@
 // Reads a text file line by line into a caller's buffer and finds integer "key=value" pairs in
 // a line. Nothing here throws or reports; every outcome is a boolean result.
 
-// While on, a line whose first character is ';' reads as empty.
-extern bool SkipCommentLines;
-
 struct LineReader {
     std::FILE* Stream = nullptr; // open stream, or null before opening and after closing
     const char* Path = nullptr;  // not owned
     char* Buffer = nullptr;      // not owned; receives the current line, zero-terminated
     std::int32_t BufferSize = 0; // capacity of Buffer, terminator included; at least 1
     bool EndOfFile = false;      // a read has hit the end of the file (or a Ctrl-Z byte)
+    bool SkipCommentLines = true; // a line whose first character is ';' reads as empty
 };
 
 // Opens Path as a Windows text-mode ("rt") stream would read it, on every system: carriage

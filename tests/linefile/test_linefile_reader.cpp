@@ -2,7 +2,6 @@
 #include "support/PermissionsEnforced.h"
 #include "ScratchFile.h"
 
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -161,12 +160,11 @@ void LineFileReaderTest::readLines() {
 }
 
 void LineFileReaderTest::commentsReadVerbatimWhenSkippingIsOff() {
-    SkipCommentLines = false;
-    const auto restore = qScopeGuard([] { SkipCommentLines = true; });
     const QByteArray path = WriteScratchFile(dir, "comment.txt", ";x\n");
     QVERIFY(!path.isEmpty());
     char buffer[16];
     LineReader reader{nullptr, path.constData(), buffer, sizeof buffer};
+    reader.SkipCommentLines = false;
 
     QVERIFY(OpenLineFile(reader));
     QVERIFY(ReadLine(reader, true));

@@ -1,5 +1,6 @@
 // The reader and writer of plain-layout bitmaps against Qt's bitmap codec.
 
+#include "bitmap/BitmapFile.h"
 #include "bitmap/PlainBitmap.h"
 #include "bitmap/PlainBitmapReader.h"
 #include "bitmap/PlainBitmapWriter.h"
@@ -57,7 +58,7 @@ QImage WithPaddingSet(const QImage& image) {
     return bgr;
 }
 
-QImage ReadByQt(QByteArray bytes, int allocationLimitMegabytes = 512) {
+QImage ReadByQt(QByteArray bytes, int allocationLimitMegabytes = BitmapAllocationLimitMegabytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
@@ -90,6 +91,13 @@ template <class T> QByteArray WithField(QByteArray file, int offset, T value) {
     return file;
 }
 
+// The layout our reader would take the open file in, as the loader finds it.
+std::optional<PlainBitmapLayout> LayoutOf(QFile& file, int allocationLimitMegabytes) {
+    const auto header = ParseBitmapHeader(file.peek(BitmapHeadBytes));
+    return header ? PlainBitmapLayoutOf(*header, file.size(), allocationLimitMegabytes)
+                  : std::nullopt;
+}
+
 } // namespace
 
 class TestPlainBitmap : public QObject {
@@ -107,12 +115,12 @@ class TestPlainBitmap : public QObject {
         return path;
     }
 
-    std::optional<QImage> ReadByOurs(const QString& path, int allocationLimitMegabytes = 512) {
+    std::optional<QImage> ReadByOurs(const QString& path,
+                                     int allocationLimitMegabytes = BitmapAllocationLimitMegabytes) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
-        const auto layout = PlainBitmapLayoutOf(file.peek(PlainBitmapHeaderBytes), file.size(),
-                                                allocationLimitMegabytes);
+        const auto layout = LayoutOf(file, allocationLimitMegabytes);
         return layout ? reader_.Read(file, *layout) : std::nullopt;
     }
 
@@ -234,8 +242,7 @@ private slots:
         const QString path = Saved(PlainFile(9, 9));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const auto layout =
-            PlainBitmapLayoutOf(file.peek(PlainBitmapHeaderBytes), file.size(), 512);
+        const auto layout = LayoutOf(file, BitmapAllocationLimitMegabytes);
         QVERIFY(layout);
         QVERIFY(QFile::resize(path, file.size() - 1));
         QVERIFY(!reader_.Read(file, *layout));

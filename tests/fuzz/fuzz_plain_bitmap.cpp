@@ -3,6 +3,7 @@
 // goes to Qt in the program, so it needs no check here.
 
 #include "FuzzSupport.h"
+#include "bitmap/BitmapFile.h"
 #include "bitmap/PlainBitmap.h"
 #include "bitmap/PlainBitmapReader.h"
 
@@ -12,15 +13,12 @@
 
 namespace {
 
-// The limit the program's loader sets.
-constexpr int AllocationLimitMegabytes = 512;
-
 QImage ReadByQt(QByteArray bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(AllocationLimitMegabytes);
+    reader.setAllocationLimit(BitmapAllocationLimitMegabytes);
     return reader.read();
 }
 
@@ -38,8 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteScratchFile(path, bytes);
     QFile file(QString::fromStdString(path));
     FUZZ_CHECK(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-    const auto layout = PlainBitmapLayoutOf(file.peek(PlainBitmapHeaderBytes), file.size(),
-                                            AllocationLimitMegabytes);
+    const auto header = ParseBitmapHeader(file.peek(BitmapHeadBytes));
+    const auto layout =
+        header ? PlainBitmapLayoutOf(*header, file.size(), BitmapAllocationLimitMegabytes)
+               : std::nullopt;
     if (!layout)
         return 0;
     // One reader for the whole run, so that its buffer is reused as in the program.

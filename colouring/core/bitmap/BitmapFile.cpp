@@ -15,9 +15,6 @@
 
 namespace {
 
-// Enough for a 7680 x 4320 picture at 32 bits per pixel, with room to spare.
-constexpr int AllocationLimitMegabytes = 512;
-
 constexpr qint64 Unbounded = std::numeric_limits<qint64>::max();
 
 // The file size that the headers promise: where the pixel data starts plus its length. Qt 6.4
@@ -57,16 +54,18 @@ std::optional<QImage> ReadBitmapFile(const QString& path, PlainBitmapReader& pla
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const QByteArray head = file.peek(BitmapHeadBytes);
-    if (const auto plain = PlainBitmapLayoutOf(head, file.size(), AllocationLimitMegabytes))
+    const std::optional<BitmapHeader> header = ParseBitmapHeader(file.peek(BitmapHeadBytes));
+    if (!header)
+        return std::nullopt;
+    if (const auto plain =
+            PlainBitmapLayoutOf(*header, file.size(), BitmapAllocationLimitMegabytes))
         return plainReader.Read(file, *plain);
-    const std::optional<BitmapHeader> header = ParseBitmapHeader(head);
-    if (!header || file.size() < PromisedFileSize(*header))
+    if (file.size() < PromisedFileSize(*header))
         return std::nullopt;
     BlockReader blocks(file);
     QImageReader reader(&blocks, "bmp");
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(AllocationLimitMegabytes);
+    reader.setAllocationLimit(BitmapAllocationLimitMegabytes);
     QImage picture = ClearedPicture(*header, reader.imageFormat());
     if (!reader.read(&picture) || picture.isNull() || blocks.CameShort())
         return std::nullopt;

@@ -37,6 +37,10 @@ std::optional<BitmapHeader> ParseBitmapHeader(const QByteArray& head) {
     if (head.size() < FileHeaderBytes + (wide ? InfoHeaderBytes : OldHeaderSize))
         return std::nullopt;
     BitmapHeader header;
+    header.Signature = head.startsWith("BM");
+    header.InfoHeaderSize = headerSize;
+    header.Planes = wide ? Field<quint16>(head, 26) : 0;
+    header.StatedPixelStart = Field<qint32>(head, 10);
     header.Width = wide ? Field<qint32>(head, 18) : Field<qint16>(head, 18);
     header.Height = wide ? Field<qint32>(head, 22) : Field<qint16>(head, 20);
     header.BitsPerPixel = Field<quint16>(head, wide ? 28 : 24);

@@ -9,6 +9,10 @@
 // The header fields of a Windows bitmap file that the loader relies on, read the way Qt's
 // decoder reads them, so that both agree on where the pixels lie and how they are laid out.
 struct BitmapHeader {
+    bool Signature = false;      // the file starts with "BM"
+    quint32 InfoHeaderSize = 0;  // 40 for the plain layout
+    int Planes = 0;              // 1 in any valid file; 0 for the old 12-byte header
+    qint32 StatedPixelStart = 0; // the data offset field as stored; negative ones are ignored
     qint64 Width = 0;
     qint64 Height = 0; // negative when the top row comes first
     int BitsPerPixel = 0;

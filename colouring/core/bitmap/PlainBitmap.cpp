@@ -17,17 +17,15 @@ qint64 PlainBitmapRowBytes(qint64 width) {
     return (width * BitsPerPixel + 31) / 32 * 4;
 }
 
-std::optional<PlainBitmapLayout> PlainBitmapLayoutOf(const QByteArray& head, qint64 fileSize,
+std::optional<PlainBitmapLayout> PlainBitmapLayoutOf(const BitmapHeader& header, qint64 fileSize,
                                                      int allocationLimitMegabytes) {
-    if (head.size() < PlainBitmapHeaderBytes || !head.startsWith("BM") ||
-        Field<quint32>(head, 14) != InfoHeaderBytes || Field<quint16>(head, 26) != 1 ||
-        Field<quint16>(head, 28) != BitsPerPixel || Field<quint32>(head, 30) != Uncompressed)
+    if (!header.Signature || header.InfoHeaderSize != InfoHeaderBytes || header.Planes != 1 ||
+        header.BitsPerPixel != BitsPerPixel || header.Compression != Uncompressed)
         return std::nullopt;
-    const qint64 width = Field<qint32>(head, 18);
-    const qint32 storedHeight = Field<qint32>(head, 22);
-    if (width <= 0 || storedHeight == 0 || storedHeight == INT_MIN)
+    const qint64 width = header.Width;
+    if (width <= 0 || header.Height == 0 || header.Height == INT_MIN)
         return std::nullopt;
-    const qint64 height = storedHeight < 0 ? -qint64(storedHeight) : storedHeight;
+    const qint64 height = qAbs(header.Height);
     // Qt decodes into 32-bit pixels, counts a row's length in an int and refuses a picture whose
     // image would pass the allocation limit; anything near those bounds is left to it.
     if (width * BitsPerPixel + 31 > INT_MAX ||
@@ -36,10 +34,10 @@ std::optional<PlainBitmapLayout> PlainBitmapLayoutOf(const QByteArray& head, qin
     PlainBitmapLayout layout;
     layout.Width = int(width);
     layout.Height = int(height);
-    layout.TopDown = storedHeight < 0;
+    layout.TopDown = header.Height < 0;
     layout.RowBytes = PlainBitmapRowBytes(width);
     // Qt moves to the stated data offset only when it lies past the headers.
-    layout.PixelStart = std::max<qint64>(Field<qint32>(head, 10), PlainBitmapHeaderBytes);
+    layout.PixelStart = std::max<qint64>(header.StatedPixelStart, PlainBitmapHeaderBytes);
     // Qt reads a file cut short as a partly blank picture.
     if (fileSize < layout.PixelStart + layout.RowBytes * height)
         return std::nullopt;

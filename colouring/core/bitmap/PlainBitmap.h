@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bitmap/BitmapHeader.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -22,10 +24,10 @@ struct PlainBitmapLayout {
 // Bytes in one stored row of a picture this wide, with its padding.
 qint64 PlainBitmapRowBytes(qint64 width);
 
-// The layout of a file whose first bytes are head and whose size is fileSize; empty unless the
-// file is exactly this layout, complete, and one that Qt's own decoder reads into the same pixels
-// within allocationLimitMegabytes of 32-bit image.
-std::optional<PlainBitmapLayout> PlainBitmapLayoutOf(const QByteArray& head, qint64 fileSize,
+// The layout of a file with this header whose size is fileSize; empty unless the file is exactly
+// this layout, complete, and one that Qt's own decoder reads into the same pixels within
+// allocationLimitMegabytes of 32-bit image.
+std::optional<PlainBitmapLayout> PlainBitmapLayoutOf(const BitmapHeader& header, qint64 fileSize,
                                                      int allocationLimitMegabytes);
 
 // The two headers of a bottom-up picture of this size, as Qt's own writer sets them.

@@ -1,0 +1,2 @@
+// Must not compile: the colouring core has no Qt Widgets.
+#include <QWidget>

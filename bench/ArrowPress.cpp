@@ -1,7 +1,7 @@
 #include "ArrowPress.h"
 
-#include "support/FillCases.h"
 #include "Stopwatch.h"
+#include "support/FillCases.h"
 #include "workfolder/WorkFolder.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "support/FillCases.h"
-#include "fill/FloodFill.h"
 #include "PlainSpanFill.h"
 #include "Stopwatch.h"
 #include "Yardstick.h"
+#include "fill/FloodFill.h"
+#include "support/FillCases.h"
 
 #include <benchmark/benchmark.h>
 

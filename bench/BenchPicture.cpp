@@ -1,9 +1,9 @@
 #include "ArrowPress.h"
-#include "drawing/DrawingArea.h"
-#include "support/FillCases.h"
 #include "ReadAndMemset.h"
 #include "Stopwatch.h"
 #include "Yardstick.h"
+#include "drawing/DrawingArea.h"
+#include "support/FillCases.h"
 
 #include <QImageWriter>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // as a ratio measured in one run. The save must come after the repaint, so the ratio stays
 // near 1 however long the save takes; the time to the end of the click shows the save itself.
 
+#include "Stopwatch.h"
 #include "support/FillCases.h"
 #include "ui/MainForm.h"
-#include "Stopwatch.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,13 +3,13 @@
 // pinsola-import.
 
 #include "ArrowPress.h"
-#include "bitmap/BitmapFile.h"
-#include "drawing/DrawingArea.h"
-#include "support/FillCases.h"
-#include "sources/ImportError.h"
-#include "cleaning/MakeTemplate.h"
-#include "sources/PageSource.h"
 #include "Stopwatch.h"
+#include "bitmap/BitmapFile.h"
+#include "cleaning/MakeTemplate.h"
+#include "drawing/DrawingArea.h"
+#include "sources/ImportError.h"
+#include "sources/PageSource.h"
+#include "support/FillCases.h"
 
 #include <QCoreApplication>
 #include <QImageWriter>
@@ -133,7 +133,8 @@ void Draw(const Arguments& args) {
     if (!area.LoadPicture(path, true, width, height))
         throw Failure{QStringLiteral("cannot read %1").arg(path)};
     const auto draw = [&] { area.LoadPicture(path, true, width, height); };
-    Report(qint64(width) * height, Time(args.Repeats, [] {}, draw));
+    Report(qint64(width) * height, Time(
+                                       args.Repeats, [] {}, draw));
 }
 
 void Navigate(const Arguments& args) {
@@ -141,8 +142,8 @@ void Navigate(const Arguments& args) {
         throw UsageError{};
     const int width = args.Int(0), height = args.Int(1);
     ArrowPressRig rig(width, height);
-    const std::vector<double> ms =
-        Time(args.Repeats, [&] { rig.PrepareNextPress(); }, [&] { rig.Press(); });
+    const std::vector<double> ms = Time(
+        args.Repeats, [&] { rig.PrepareNextPress(); }, [&] { rig.Press(); });
     Report(qint64(width) * height, ms);
 }
 
@@ -155,7 +156,8 @@ void Memset(const Arguments& args) {
     const QSize size = LoadAsWorkCopy(args.Positional[0], area);
     MemsetReference memset(area.Canvas().Image().sizeInBytes());
     const qint64 pixels = qint64(size.width()) * size.height();
-    Report(pixels, Time(args.Repeats, [] {}, [&] { memset.Milliseconds(); }));
+    Report(pixels, Time(
+                       args.Repeats, [] {}, [&] { memset.Milliseconds(); }));
 }
 
 void MakeCase(const Arguments& args) {
@@ -181,10 +183,11 @@ void Import(const Arguments& args) {
     const TemplateOptions options;
     QImage page;
     const auto decode = [&] { page = OpenPageSource(path)->Render(0, options.Area); };
-    const std::vector<double> decoding = Time(args.Repeats, [] {}, decode);
+    const std::vector<double> decoding = Time(
+        args.Repeats, [] {}, decode);
     QImage result;
-    const std::vector<double> cleaning =
-        Time(args.Repeats, [] {}, [&] { result = MakeTemplate(page, options).Image; });
+    const std::vector<double> cleaning = Time(
+        args.Repeats, [] {}, [&] { result = MakeTemplate(page, options).Image; });
     std::printf("page=%dx%d template=%dx%d decode_median_ms=%.2f clean_median_ms=%.2f "
                 "x_decode=%.2f\n",
                 page.width(), page.height(), result.width(), result.height(), Median(decoding),
@@ -197,8 +200,8 @@ int main(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
     const QStringList words = QCoreApplication::arguments().mid(1);
     const std::pair<const char*, void (*)(const Arguments&)> commands[] = {
-        {"fill", Fill},          {"draw", Draw},     {"navigate", Navigate}, {"memset", Memset},
-        {"make-case", MakeCase}, {"import", Import}};
+        {"fill", Fill},     {"draw", Draw},          {"navigate", Navigate},
+        {"memset", Memset}, {"make-case", MakeCase}, {"import", Import}};
     try {
         for (const auto& [name, run] : commands)
             if (!words.isEmpty() && words.front() == QLatin1String(name)) {

@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-template <class Work>
-double MillisecondsOf(Work&& work) {
+template <class Work> double MillisecondsOf(Work&& work) {
     const auto start = std::chrono::steady_clock::now();
     std::forward<Work>(work)();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

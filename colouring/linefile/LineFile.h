@@ -7,11 +7,11 @@
 // a line. Nothing here throws or reports; every outcome is a boolean result.
 
 struct LineReader {
-    std::FILE* Stream = nullptr; // open stream, or null before opening and after closing
-    const char* Path = nullptr;  // not owned
-    char* Buffer = nullptr;      // not owned; receives the current line, zero-terminated
-    std::int32_t BufferSize = 0; // capacity of Buffer, terminator included; at least 1
-    bool EndOfFile = false;      // a read has hit the end of the file (or a Ctrl-Z byte)
+    std::FILE* Stream = nullptr;  // open stream, or null before opening and after closing
+    const char* Path = nullptr;   // not owned
+    char* Buffer = nullptr;       // not owned; receives the current line, zero-terminated
+    std::int32_t BufferSize = 0;  // capacity of Buffer, terminator included; at least 1
+    bool EndOfFile = false;       // a read has hit the end of the file (or a Ctrl-Z byte)
     bool SkipCommentLines = true; // a line whose first character is ';' reads as empty
 };
 

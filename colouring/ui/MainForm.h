@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/ButtonPictures.h"
-#include "workfolder/PictureBook.h"
 #include "linefile/Settings.h"
 #include "types/TColor.h"
+#include "ui/ButtonPictures.h"
+#include "workfolder/PictureBook.h"
 
 #include <QList>
 #include <QProcessEnvironment>

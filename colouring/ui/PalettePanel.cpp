@@ -1,7 +1,7 @@
 #include "ui/PalettePanel.h"
 
-#include "linefile/Settings.h"
 #include "drawing/ToQColor.h"
+#include "linefile/Settings.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Fields.h"
 #include "model/ConverterColor.h"
+#include "model/Fields.h"
 
 #include <QString>
 

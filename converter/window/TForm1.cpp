@@ -1,8 +1,8 @@
 #include "window/TForm1.h"
 
+#include "errorbox/ErrorBox.h"
 #include "window/ColorConversion.h"
 #include "window/CustomColors.h"
-#include "errorbox/ErrorBox.h"
 #include "window/FieldEdit.h"
 #include "window/NoSettings.h"
 #include "window/Placement.h"

@@ -25,25 +25,30 @@ struct Options {
     QCommandLineOption To{QStringLiteral("to"),
                           QStringLiteral("Write the templates into <folder> instead of Pinsola's."),
                           QStringLiteral("folder")};
-    QCommandLineOption Size{QStringLiteral("size"),
-                            QStringLiteral("Size the templates for a <W>x<H> drawing area instead of "
-                                           "the one Pinsola lays out on this screen."),
-                            QStringLiteral("WxH")};
+    QCommandLineOption Size{
+        QStringLiteral("size"),
+        QStringLiteral("Size the templates for a <W>x<H> drawing area instead of "
+                       "the one Pinsola lays out on this screen."),
+        QStringLiteral("WxH")};
     QCommandLineOption Pages{QStringLiteral("pages"),
                              QStringLiteral("Convert only these PDF pages, e.g. 1,3-5."),
                              QStringLiteral("list")};
-    QCommandLineOption Force{QStringLiteral("force"), QStringLiteral("Replace existing templates.")};
-    QCommandLineOption KeepMargins{QStringLiteral("keep-margins"),
-                                   QStringLiteral("Keep the whole page instead of trimming the white "
-                                                  "around the drawing.")};
-    QCommandLineOption Threshold{QStringLiteral("threshold"),
-                                 QStringLiteral("Grey level (0-255) at or below which the page counts "
-                                                "as ink, instead of finding it."),
-                                 QStringLiteral("N")};
-    QCommandLineOption Despeckle{QStringLiteral("despeckle"),
-                                 QStringLiteral("Remove specks of ink and enclosed white islands that "
-                                                "fit in an <N>-pixel square (default 2)."),
-                                 QStringLiteral("N")};
+    QCommandLineOption Force{QStringLiteral("force"),
+                             QStringLiteral("Replace existing templates.")};
+    QCommandLineOption KeepMargins{
+        QStringLiteral("keep-margins"),
+        QStringLiteral("Keep the whole page instead of trimming the white "
+                       "around the drawing.")};
+    QCommandLineOption Threshold{
+        QStringLiteral("threshold"),
+        QStringLiteral("Grey level (0-255) at or below which the page counts "
+                       "as ink, instead of finding it."),
+        QStringLiteral("N")};
+    QCommandLineOption Despeckle{
+        QStringLiteral("despeckle"),
+        QStringLiteral("Remove specks of ink and enclosed white islands that "
+                       "fit in an <N>-pixel square (default 2)."),
+        QStringLiteral("N")};
     QCommandLineOption CloseGaps{QStringLiteral("close-gaps"),
                                  QStringLiteral("Bridge breaks in outlines up to <N> pixels "
                                                 "(default 2)."),
@@ -52,8 +57,9 @@ struct Options {
                                  QStringLiteral("Make every line at least <N> pixels wide "
                                                 "(default 2)."),
                                  QStringLiteral("N")};
-    QCommandLineOption Gui{QStringLiteral("gui"),
-                           QStringLiteral("Show the outcome in a window instead of on the terminal.")};
+    QCommandLineOption Gui{
+        QStringLiteral("gui"),
+        QStringLiteral("Show the outcome in a window instead of on the terminal.")};
 };
 
 struct BadValue {
@@ -76,9 +82,8 @@ int Number(const QCommandLineParser& parser, const QCommandLineOption& option, i
 QSize AreaSize(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
     const QRegularExpressionMatch match = pattern.match(text);
-    const QSize size = match.hasMatch()
-                           ? QSize(match.captured(1).toInt(), match.captured(2).toInt())
-                           : QSize();
+    const QSize size =
+        match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
     const bool fits = size.width() >= MinAreaSide && size.height() >= MinAreaSide &&
                       size.width() <= MaxAreaSide && size.height() <= MaxAreaSide &&
                       qint64(size.width()) * size.height() <= MaxPicturePixels;

@@ -9,8 +9,8 @@
 struct CommandLine {
     enum class Action { Import, Help, Version, BadUsage };
     Action Action = Action::Import;
-    QString Problem;  // what is wrong, for BadUsage
-    QString Help;     // the --help text
+    QString Problem; // what is wrong, for BadUsage
+    QString Help;    // the --help text
     ImportSettings Settings;
     bool Window = false;
 };

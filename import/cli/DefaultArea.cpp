@@ -14,7 +14,8 @@ const QSize NoDisplayScreen(1920, 1080);
 QSize DefaultDrawingArea() {
     const QString platform = QGuiApplication::platformName();
     const bool noDisplay = platform == QLatin1String("offscreen") ||
-                           platform == QLatin1String("minimal") || !QGuiApplication::primaryScreen();
+                           platform == QLatin1String("minimal") ||
+                           !QGuiApplication::primaryScreen();
     return DrawingAreaFor(noDisplay ? NoDisplayScreen : QGuiApplication::primaryScreen()->size());
 }
 

@@ -43,11 +43,13 @@ int RunImport() {
             std::fputs(command.Help.toLocal8Bit().constData(), stdout);
             return 0;
         case CommandLine::Action::Version:
-            Print(stdout, QStringLiteral("pinsola-import %1").arg(QCoreApplication::applicationVersion()));
+            Print(stdout,
+                  QStringLiteral("pinsola-import %1").arg(QCoreApplication::applicationVersion()));
             return 0;
         case CommandLine::Action::BadUsage:
-            Print(stderr, QStringLiteral("pinsola-import: %1\nTry 'pinsola-import --help' for more.")
-                              .arg(command.Problem));
+            Print(stderr,
+                  QStringLiteral("pinsola-import: %1\nTry 'pinsola-import --help' for more.")
+                      .arg(command.Problem));
             return 2;
         case CommandLine::Action::Import:
             break;
@@ -59,9 +61,11 @@ int RunImport() {
                                     QProcessEnvironment::systemEnvironment()));
         if (settings.Picture.Area.isEmpty())
             settings.Picture.Area = DefaultDrawingArea();
-        return command.Window ? RunImportWindow(std::move(settings)) : RunInTerminal(std::move(settings));
+        return command.Window ? RunImportWindow(std::move(settings))
+                              : RunInTerminal(std::move(settings));
     } catch (const std::exception& error) {
-        Print(stderr, QStringLiteral("pinsola-import: %1").arg(QString::fromLocal8Bit(error.what())));
+        Print(stderr,
+              QStringLiteral("pinsola-import: %1").arg(QString::fromLocal8Bit(error.what())));
         return 1;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "job/ImportJob.h"
 #include "gui/OutcomeText.h"
+#include "job/ImportJob.h"
 
 #include <QDialog>
 

@@ -7,7 +7,8 @@ QString OutcomeText(const Outcome& outcome) {
     if (outcome.Added > 0)
         text += QStringLiteral("\nThey are in %1").arg(outcome.Folder);
     if (!outcome.Failures.isEmpty())
-        text += QStringLiteral("\n\nCould not be added:\n") + outcome.Failures.join(QLatin1Char('\n'));
+        text +=
+            QStringLiteral("\n\nCould not be added:\n") + outcome.Failures.join(QLatin1Char('\n'));
     if (!outcome.Notes.isEmpty())
         text += QStringLiteral("\n\nNotes:\n") + outcome.Notes.join(QLatin1Char('\n'));
     return text;

@@ -7,8 +7,8 @@
 struct Outcome {
     int Added = 0;
     QString Folder;
-    QStringList Failures;  // "file: reason"
-    QStringList Notes;     // skipped inputs and warnings
+    QStringList Failures; // "file: reason"
+    QStringList Notes;    // skipped inputs and warnings
 };
 
 QString OutcomeText(const Outcome& outcome);

@@ -2,9 +2,9 @@
 // process received them, and none of Qt's own options changes it. Each case runs a copy of this
 // test in a program folder of its own, whose child side calls the program's entry point.
 
+#include "support/WhenShown.h"
 #include "ui/MainForm.h"
 #include "ui/RunPinsola.h"
-#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QDir>

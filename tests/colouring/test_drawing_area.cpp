@@ -1,6 +1,6 @@
 #include "drawing/DrawingArea.h"
-#include "workfolder/FrameFile.h"
 #include "support/TestImages.h"
+#include "workfolder/FrameFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The options for families and classrooms in the window: without their keys nothing changes,
 // with them the bar buttons, their shortcuts, undo, keeping the picture and saving as you go.
 
-#include "support/ErrorBoxCatcher.h"
-#include "ui/MainForm.h"
 #include "layout/MainLayout.h"
+#include "support/ErrorBoxCatcher.h"
 #include "support/TestImages.h"
+#include "ui/MainForm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
+#include "types/PinsolaError.h"
 #include "workfolder/FileListing.h"
 #include "workfolder/MergedListing.h"
-#include "types/PinsolaError.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,13 +46,13 @@ private slots:
         QTest::newRow("no overlay keeps the base order")
             << QStringList{"a.bmp", "B.bmp", "c.bmp"} << QStringList{}
             << QStringList{"b:a.bmp", "b:B.bmp", "b:c.bmp"};
-        QTest::newRow("only overlay") << QStringList{} << QStringList{"x.bmp"}
-                                      << QStringList{"o:x.bmp"};
+        QTest::newRow("only overlay")
+            << QStringList{} << QStringList{"x.bmp"} << QStringList{"o:x.bmp"};
         QTest::newRow("interleaved ignoring case")
             << QStringList{"auto.bmp", "Kocka.bmp", "ryba.bmp"}
             << QStringList{"Dum.bmp", "kotva.bmp", "Zebra.bmp"}
-            << QStringList{"b:auto.bmp", "o:Dum.bmp", "b:Kocka.bmp", "o:kotva.bmp", "b:ryba.bmp",
-                           "o:Zebra.bmp"};
+            << QStringList{"b:auto.bmp",  "o:Dum.bmp",  "b:Kocka.bmp",
+                           "o:kotva.bmp", "b:ryba.bmp", "o:Zebra.bmp"};
         QTest::newRow("same name: the overlay's file in its place")
             << QStringList{"auto.bmp", "kocka.bmp", "ryba.bmp"} << QStringList{"kocka.bmp"}
             << QStringList{"b:auto.bmp", "o:kocka.bmp", "b:ryba.bmp"};

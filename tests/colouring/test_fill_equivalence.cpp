@@ -1,5 +1,5 @@
-#include "support/FillCases.h"
 #include "fill/FloodFill.h"
+#include "support/FillCases.h"
 #include "support/ReferenceFill.h"
 #include "support/TestImages.h"
 
@@ -35,15 +35,15 @@ private slots:
         QTest::addColumn<QSize>("size");
         for (const FillCase kind : AllFillCases)
             for (const QSize size : {QSize(3, 3), QSize(4, 7), QSize(17, 9), QSize(40, 31),
-                                     QSize(64, 40), QSize(67, 45), QSize(130, 70),
-                                     QSize(301, 157)})
+                                     QSize(64, 40), QSize(67, 45), QSize(130, 70), QSize(301, 157)})
                 QTest::addRow("%s %dx%d", qPrintable(FillCaseName(kind)), size.width(),
                               size.height())
                     << kind << size;
         // One-pixel corridors across a whole 4K area: a recursive fill, or one that queues
         // pixel by pixel, would run out of stack or memory long before the end.
         for (const FillCase kind : {FillCase::Spiral, FillCase::Serpentine})
-            QTest::addRow("%s 3840x2160", qPrintable(FillCaseName(kind))) << kind << QSize(3840, 2160);
+            QTest::addRow("%s 3840x2160", qPrintable(FillCaseName(kind)))
+                << kind << QSize(3840, 2160);
     }
     void generatedCases() {
         QFETCH(FillCase, kind);

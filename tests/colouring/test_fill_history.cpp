@@ -1,6 +1,6 @@
-#include "support/FillCases.h"
-#include "history/FillHistory.h"
 #include "fill/FloodFill.h"
+#include "history/FillHistory.h"
+#include "support/FillCases.h"
 #include "support/ReferenceFill.h"
 #include "support/TestImages.h"
 

@@ -1,7 +1,7 @@
 #include "output/KeepPicture.h"
 #include "support/PermissionsEnforced.h"
-#include "types/PinsolaError.h"
 #include "support/TestImages.h"
+#include "types/PinsolaError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "support/ErrorBoxCatcher.h"
-#include "ui/MainForm.h"
-#include "types/PinsolaError.h"
 #include "support/TestImages.h"
+#include "types/PinsolaError.h"
+#include "ui/MainForm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "workfolder/PictureBook.h"
 #include "support/TestImages.h"
+#include "workfolder/PictureBook.h"
 
 #include <QDir>
 #include <QFile>

@@ -115,8 +115,8 @@ class TestPlainBitmap : public QObject {
         return path;
     }
 
-    std::optional<QImage> ReadByOurs(const QString& path,
-                                     int allocationLimitMegabytes = BitmapAllocationLimitMegabytes) {
+    std::optional<QImage>
+    ReadByOurs(const QString& path, int allocationLimitMegabytes = BitmapAllocationLimitMegabytes) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;

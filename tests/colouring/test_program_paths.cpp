@@ -31,19 +31,20 @@ class TestProgramPaths : public QObject {
 private slots:
     void baseDirectories_data() {
         QTest::addColumn<QStringList>("environment");
-        QTest::addColumn<QStringList>("expected"); // config home, data home, state home, config dirs...
+        QTest::addColumn<QStringList>(
+            "expected"); // config home, data home, state home, config dirs...
 
         QTest::newRow("defaults under HOME")
             << QStringList{"HOME=/home/eva"}
             << QStringList{"/home/eva/.config", "/home/eva/.local/share", "/home/eva/.local/state",
                            "/etc/xdg"};
-        QTest::newRow("all set")
-            << QStringList{"HOME=/home/eva", "XDG_CONFIG_HOME=/c", "XDG_DATA_HOME=/d/",
-                           "XDG_STATE_HOME=/s//x", "XDG_CONFIG_DIRS=/etc/a:/etc/b"}
-            << QStringList{"/c", "/d", "/s/x", "/etc/a", "/etc/b"};
+        QTest::newRow("all set") << QStringList{"HOME=/home/eva", "XDG_CONFIG_HOME=/c",
+                                                "XDG_DATA_HOME=/d/", "XDG_STATE_HOME=/s//x",
+                                                "XDG_CONFIG_DIRS=/etc/a:/etc/b"}
+                                 << QStringList{"/c", "/d", "/s/x", "/etc/a", "/etc/b"};
         QTest::newRow("empty and relative values take the defaults")
-            << QStringList{"HOME=/h", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=rel",
-                           "XDG_STATE_HOME=./s", "XDG_CONFIG_DIRS=rel:"}
+            << QStringList{"HOME=/h", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=rel", "XDG_STATE_HOME=./s",
+                           "XDG_CONFIG_DIRS=rel:"}
             << QStringList{"/h/.config", "/h/.local/share", "/h/.local/state", "/etc/xdg"};
         QTest::newRow("relative and empty config dirs are skipped")
             << QStringList{"HOME=/h", "XDG_CONFIG_DIRS=:rel:/x/y::/z/"}
@@ -64,10 +65,14 @@ private slots:
     void portableLayoutKeepsEverythingBesideTheProgram_data() {
         QTest::addColumn<QString>("programDir");
         QTest::addColumn<QString>("dataDir");
-        QTest::newRow("build folder") << "build/bin/" << "";
-        QTest::newRow("program folder with share/pinsola") << "app/" << "share/pinsola";
-        QTest::newRow("bin without share/pinsola") << "usr/bin/" << "usr/share/other";
-        QTest::newRow("share/pinsola is a file") << "usr/bin/" << "usr/share/pinsola=file";
+        QTest::newRow("build folder") << "build/bin/"
+                                      << "";
+        QTest::newRow("program folder with share/pinsola") << "app/"
+                                                           << "share/pinsola";
+        QTest::newRow("bin without share/pinsola") << "usr/bin/"
+                                                   << "usr/share/other";
+        QTest::newRow("share/pinsola is a file") << "usr/bin/"
+                                                 << "usr/share/pinsola=file";
     }
     void portableLayoutKeepsEverythingBesideTheProgram() {
         QFETCH(QString, programDir);

@@ -1,8 +1,8 @@
-#include "workfolder/FileListing.h"
 #include "support/FileSizeLimit.h"
-#include "workfolder/FrameFile.h"
-#include "types/PinsolaError.h"
 #include "support/TestImages.h"
+#include "types/PinsolaError.h"
+#include "workfolder/FileListing.h"
+#include "workfolder/FrameFile.h"
 #include "workfolder/WorkFolder.h"
 
 #include <QDir>

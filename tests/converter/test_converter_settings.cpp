@@ -1,5 +1,5 @@
-#include "window/TForm1.h"
 #include "WindowTestSupport.h"
+#include "window/TForm1.h"
 
 #include <QColorDialog>
 #include <QDirIterator>

@@ -3,11 +3,11 @@
 // and temporary folders are read-only. Each case runs this test again as the child that calls
 // the converter's entry point.
 
+#include "WindowTestSupport.h"
 #include "support/PermissionsEnforced.h"
+#include "support/WhenShown.h"
 #include "window/RunChromik.h"
 #include "window/TForm1.h"
-#include "support/WhenShown.h"
-#include "WindowTestSupport.h"
 
 #include <QColorDialog>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
+#include "WindowTestSupport.h"
 #include "window/FieldEdit.h"
 #include "window/TrackBar.h"
 #include "window/VclFont.h"
-#include "WindowTestSupport.h"
 
 #include <QClipboard>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
+#include "WindowTestSupport.h"
 #include "window/FieldEdit.h"
 #include "window/Placement.h"
 #include "window/TForm1.h"
 #include "window/TrackBar.h"
-#include "WindowTestSupport.h"
 
 #include <QColorDialog>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "support/ErrorBoxCatcher.h"
 #include "support/FileSizeLimit.h"
-#include "ui/MainForm.h"
 #include "support/PermissionsEnforced.h"
+#include "ui/MainForm.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,8 +1,8 @@
 // Every bitmap variant the loader accepts, and the same files cut short.
 
+#include "FaultSupport.h"
 #include "bitmap/BitmapFile.h"
 #include "drawing/DrawingArea.h"
-#include "FaultSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,7 +138,7 @@ private slots:
     void bitFieldColours_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRgb>("grey");
-        const QRgb grey5 = qRgb(132, 132, 132); // 16 of 31
+        const QRgb grey5 = qRgb(132, 132, 132);   // 16 of 31
         const QRgb grey565 = qRgb(132, 130, 132); // 16 of 31, 32 of 63
         QTest::newRow("5-5-5") << "16bit_555.bmp" << grey5;
         QTest::newRow("5-5-5 masks") << "16bit_555_bitfields.bmp" << grey5;

@@ -1,8 +1,8 @@
 // Feeds small arbitrary grey pages and cleaning settings to the cleaning stage of pinsola-import.
 
+#include "FuzzSupport.h"
 #include "cleaning/CleanPage.h"
 #include "cleaning/Regions.h"
-#include "FuzzSupport.h"
 
 #include <QImage>
 
@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every ink shape of the scaled page wider or taller than the close distance stays ink.
     const InkMask ink = Binarise(ScaleKeepingLines(grey, asked), threshold);
     ForEachRegion(ink, true, [&](const Region& region) {
-        if (region.Bounds.width() <= options.CloseGaps && region.Bounds.height() <= options.CloseGaps)
+        if (region.Bounds.width() <= options.CloseGaps &&
+            region.Bounds.height() <= options.CloseGaps)
             return;
         for (const int i : region.Pixels)
             FUZZ_CHECK(result.pixel(i % asked.width(), i / asked.width()) == qRgb(0, 0, 0));

@@ -4,8 +4,8 @@
 //
 // Input: a sequence of steps, each an operation byte followed by its arguments.
 
-#include "model/ConverterModel.h"
 #include "FuzzSupport.h"
+#include "model/ConverterModel.h"
 #include "model/ParseInteger.h"
 
 #include <QRegularExpression>

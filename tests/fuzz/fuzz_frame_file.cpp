@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a frame file, then writes the rectangle back and reads it again.
 
-#include "workfolder/FrameFile.h"
 #include "FuzzSupport.h"
+#include "workfolder/FrameFile.h"
 
 #include <QFile>
 #include <QtEndian>

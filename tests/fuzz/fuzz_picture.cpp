@@ -7,12 +7,12 @@
 // and height (16 bits each), 20 frame file bytes, a click count and 8 clicks of x, y (signed 16
 // bits) and colour (24 bits); the rest is the picture file.
 
+#include "FuzzSupport.h"
 #include "bitmap/BitmapFile.h"
 #include "bitmap/BitmapHeader.h"
 #include "drawing/DrawingArea.h"
-#include "workfolder/FrameFile.h"
-#include "FuzzSupport.h"
 #include "support/ReferenceFill.h"
+#include "workfolder/FrameFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -130,9 +130,9 @@ void CheckEightBitMasksAsQtReadsThem(const QByteArray& file, const QImage& decod
     for (int y = 0; y < plain.height(); ++y)
         for (int x = 0; x < plain.width(); ++x)
             FUZZ_CHECK(qRgb(qRed(plain.pixel(x, y)), qGreen(plain.pixel(x, y)),
-                            qBlue(plain.pixel(x, y))) ==
-                       qRgb(qRed(decoded.pixel(x, y)), qGreen(decoded.pixel(x, y)),
-                            qBlue(decoded.pixel(x, y))));
+                            qBlue(plain.pixel(x, y))) == qRgb(qRed(decoded.pixel(x, y)),
+                                                              qGreen(decoded.pixel(x, y)),
+                                                              qBlue(decoded.pixel(x, y))));
 }
 
 void CheckLoad(const DrawingArea& area, bool loaded, const QImage& before, const TRect& rectBefore,

@@ -75,7 +75,9 @@ void WriteTransparentPng(const QString& path) {
 }
 
 void WriteSvg(const QString& path) {
-    WriteBytes(path, R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="0 0 300 200">
+    WriteBytes(
+        path,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="0 0 300 200">
   <ellipse cx="150" cy="100" rx="120" ry="70" fill="none" stroke="#000" stroke-width="2"/>
   <path d="M 120 90 q 30 -30 60 0" fill="none" stroke="#000" stroke-width="1"/>
 </svg>
@@ -136,8 +138,8 @@ QByteArray PngHeaderOnly(int width, int height) {
     QByteArray header(13, 0);
     qToBigEndian(quint32(width), header.data());
     qToBigEndian(quint32(height), header.data() + 4);
-    header[8] = 8;  // bit depth
-    header[9] = 0;  // grey
+    header[8] = 8; // bit depth
+    header[9] = 0; // grey
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
            Chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + Chunk("IEND", {});
 }

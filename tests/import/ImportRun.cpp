@@ -19,7 +19,8 @@ ImportRun RunImportJob(const QStringList& inputs, const QString& folder, QSize a
 
 ImportRun RunImportJob(ImportSettings settings) {
     ImportRun run;
-    ImportJob job(std::move(settings), [&](const ImportEvent& event) { run.Events.push_back(event); });
+    ImportJob job(std::move(settings),
+                  [&](const ImportEvent& event) { run.Events.push_back(event); });
     while (job.Step()) {
     }
     run.Written = job.WrittenCount();

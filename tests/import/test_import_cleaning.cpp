@@ -1,10 +1,10 @@
 // The cleaning stages on small hand-drawn masks, and the threshold rules on generated pages.
+#include "MaskText.h"
 #include "cleaning/CleanPage.h"
 #include "cleaning/CloseGaps.h"
-#include "cleaning/Regions.h"
 #include "cleaning/DarkenThinLines.h"
 #include "cleaning/GreyLevels.h"
-#include "MaskText.h"
+#include "cleaning/Regions.h"
 #include "cleaning/ThickenLines.h"
 #include "cleaning/TrimMargins.h"
 
@@ -53,8 +53,8 @@ private slots:
                                             << QStringList{"......", "######", "......"};
         QTest::newRow("row, 3-pixel break stays") << QStringList{".......", "##...##", "......."}
                                                   << QStringList{".......", "##...##", "......."};
-        QTest::newRow("column, 1-pixel break") << QStringList{".#.", ".#.", "...", ".#."}
-                                               << QStringList{".#.", ".#.", ".#.", ".#."};
+        QTest::newRow("column, 1-pixel break")
+            << QStringList{".#.", ".#.", "...", ".#."} << QStringList{".#.", ".#.", ".#.", ".#."};
         QTest::newRow("diagonal, 2-pixel break")
             << QStringList{"#.....", ".#....", "......", "......", "....#.", ".....#"}
             << QStringList{"#.....", ".#....", "..#...", "...#..", "....#.", ".....#"};
@@ -75,7 +75,8 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::newRow("diagonal") << QStringList{"#....", ".#...", "..#..", "...#.", "....#"} << 2;
         QTest::newRow("line on the last column") << QStringList{"...#", "...#", "...#"} << 2;
-        QTest::newRow("dot to a 3-square") << QStringList{".....", ".....", "..#..", ".....", "....."} << 3;
+        QTest::newRow("dot to a 3-square")
+            << QStringList{".....", ".....", "..#..", ".....", "....."} << 3;
         QTest::newRow("mask narrower than the width") << QStringList{"#", "#"} << 2;
     }
     void thickenLinesReachesTheWidthAndLeavesWideLines() {
@@ -92,31 +93,18 @@ private slots:
     }
 
     void smallRegionsGo() {
-        InkMask mask = MaskFrom({"##.......",
-                                 "##..###..",
-                                 "....#.#..",
-                                 "....###..",
-                                 "........#"});
+        InkMask mask = MaskFrom({"##.......", "##..###..", "....#.#..", "....###..", "........#"});
         RemoveSmallRegions(mask, true, 2, false);
-        QCOMPARE(RowsOf(mask), (QStringList{".........",
-                                           "....###..",
-                                           "....#.#..",
-                                           "....###..",
-                                           "........."}));
+        QCOMPARE(RowsOf(mask),
+                 (QStringList{".........", "....###..", "....#.#..", "....###..", "........."}));
         RemoveSmallRegions(mask, false, 2, true);
-        QCOMPARE(RowsOf(mask), (QStringList{".........",
-                                           "....###..",
-                                           "....###..",
-                                           "....###..",
-                                           "........."}));
+        QCOMPARE(RowsOf(mask),
+                 (QStringList{".........", "....###..", "....###..", "....###..", "........."}));
     }
 
     void cleanInkKeepsEveryShapeWiderThanTheDespeckleSize() {
-        const InkMask mask = MaskFrom({"..........",
-                                      ".###......",
-                                      "......#...",
-                                      "......#...",
-                                      "......#..#"});
+        const InkMask mask =
+            MaskFrom({"..........", ".###......", "......#...", "......#...", "......#..#"});
         const InkMask cleaned = CleanInk(mask, CleaningOptions{});
         QVERIFY(cleaned.At(1, 1) && cleaned.At(3, 1) && cleaned.At(6, 2) && cleaned.At(6, 4));
         QVERIFY(!cleaned.At(9, 4));

@@ -45,8 +45,9 @@ private slots:
     void helpAndVersion() {
         const Result help = Run(IMPORT_TOOL, {"--help"});
         QCOMPARE(help.Status, 0);
-        for (const char* option : {"--to", "--size", "--pages", "--force", "--keep-margins",
-                                   "--threshold", "--despeckle", "--close-gaps", "--line-width", "--gui"})
+        for (const char* option :
+             {"--to", "--size", "--pages", "--force", "--keep-margins", "--threshold",
+              "--despeckle", "--close-gaps", "--line-width", "--gui"})
             QVERIFY2(help.Out.contains(option), option);
         const Result version = Run(IMPORT_TOOL, {"--version"});
         QCOMPARE(version.Status, 0);
@@ -60,9 +61,12 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--colour", "a.png"} << "Unknown option";
         QTest::newRow("size") << QStringList{"--size", "800", "a.png"} << "--size wants WxH";
         QTest::newRow("tiny size") << QStringList{"--size", "8x8", "a.png"} << "--size wants WxH";
-        QTest::newRow("threshold") << QStringList{"--threshold", "256", "a.png"} << "--threshold wants";
-        QTest::newRow("line width") << QStringList{"--line-width", "0", "a.png"} << "--line-width wants";
-        QTest::newRow("close gaps") << QStringList{"--close-gaps", "x", "a.png"} << "--close-gaps wants";
+        QTest::newRow("threshold")
+            << QStringList{"--threshold", "256", "a.png"} << "--threshold wants";
+        QTest::newRow("line width")
+            << QStringList{"--line-width", "0", "a.png"} << "--line-width wants";
+        QTest::newRow("close gaps")
+            << QStringList{"--close-gaps", "x", "a.png"} << "--close-gaps wants";
         QTest::newRow("pages") << QStringList{"--pages", "3-1", "a.pdf"} << "--pages wants";
         QTest::newRow("page zero") << QStringList{"--pages", "0", "a.pdf"} << "--pages wants";
     }
@@ -90,19 +94,23 @@ private slots:
         // Not on a terminal: no progress lines.
         QVERIFY2(!result.Err.contains("[1/2]"), qPrintable(result.Err));
 
-        const Result again = Run(program.Tool(), {"--size", "640x480", "drawing.svg"}, program.Dir.path());
+        const Result again =
+            Run(program.Tool(), {"--size", "640x480", "drawing.svg"}, program.Dir.path());
         QCOMPARE(again.Status, 0);
-        QVERIFY(again.Err.contains("drawing.svg: " + templates.filePath("drawing.bmp") + " already exists"));
+        QVERIFY(again.Err.contains("drawing.svg: " + templates.filePath("drawing.bmp") +
+                                   " already exists"));
     }
 
     void aFailedInputGivesOneAndTheOthersConvert() {
         QTemporaryDir dir;
         WriteSvg(dir.filePath("drawing.svg"));
-        const Result result = Run(IMPORT_TOOL, {"--to", dir.filePath("out"), "--size", "320x240",
-                                                dir.filePath("missing.png"), dir.filePath("drawing.svg")});
+        const Result result =
+            Run(IMPORT_TOOL, {"--to", dir.filePath("out"), "--size", "320x240",
+                              dir.filePath("missing.png"), dir.filePath("drawing.svg")});
         QCOMPARE(result.Status, 1);
         QCOMPARE(result.Err.count("pinsola-import: "), 1);
-        QVERIFY(result.Err.contains("pinsola-import: " + dir.filePath("missing.png") + ": no such file\n"));
+        QVERIFY(result.Err.contains("pinsola-import: " + dir.filePath("missing.png") +
+                                    ": no such file\n"));
         QVERIFY(QFile::exists(dir.filePath("out/drawing.bmp")));
     }
 

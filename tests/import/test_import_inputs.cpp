@@ -1,10 +1,10 @@
 // Generated inputs of every kind through the whole conversion: the templates are pure black and
 // white 24-bit bitmaps, Pinsola's own fill stays inside their outlines on two screen sizes, names
 // and the skip rule hold, and bad inputs fail with a reason while the others still convert.
-#include "drawing/DrawingArea.h"
-#include "sources/DrawingAreaSize.h"
 #include "ImportInputs.h"
 #include "ImportRun.h"
+#include "drawing/DrawingArea.h"
+#include "sources/DrawingAreaSize.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +36,9 @@ void CheckPureBlackAndWhiteBitmap(const QString& path) {
             const QRgb p = image.pixel(x, y);
             if (p != qRgb(0, 0, 0) && p != qRgb(255, 255, 255))
                 QFAIL(qPrintable(QStringLiteral("%1: pixel %2,%3 is neither black nor white")
-                                     .arg(path).arg(x).arg(y)));
+                                     .arg(path)
+                                     .arg(x)
+                                     .arg(y)));
         }
 }
 
@@ -65,8 +67,8 @@ void WriteEncryptedPdf(const QString& path) {
     const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
     QVERIFY2(!qpdf.isEmpty(), "qpdf is missing: scripts/deps installs it");
     WriteTwoPagePdf(path + QStringLiteral(".plain"));
-    const int status = QProcess::execute(qpdf, {"--encrypt", "user", "owner", "256", "--",
-                                                path + QStringLiteral(".plain"), path});
+    const int status = QProcess::execute(
+        qpdf, {"--encrypt", "user", "owner", "256", "--", path + QStringLiteral(".plain"), path});
     QCOMPARE(status, 0);
 }
 
@@ -109,25 +111,29 @@ private slots:
         };
         for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080)}) {
             const QByteArray on = QByteArray(" on ") + QByteArray::number(screen.width());
-            QTest::newRow("noisy JPEG circle" + on) << "circle.jpg" << ignoreArea(WriteNoisyJpegCircle)
-                                                   << QStringList{"circle.bmp"} << screen << true;
+            QTest::newRow("noisy JPEG circle" + on)
+                << "circle.jpg" << ignoreArea(WriteNoisyJpegCircle) << QStringList{"circle.bmp"}
+                << screen << true;
             QTest::newRow("transparent PNG" + on) << "clear.png" << ignoreArea(WriteTransparentPng)
-                                                 << QStringList{"clear.bmp"} << screen << true;
+                                                  << QStringList{"clear.bmp"} << screen << true;
             QTest::newRow("SVG" + on) << "drawing.svg" << ignoreArea(WriteSvg)
-                                     << QStringList{"drawing.bmp"} << screen << true;
-            QTest::newRow("two-page PDF" + on) << "book.pdf" << ignoreArea(WriteTwoPagePdf)
-                                              << QStringList{"book-01.bmp", "book-02.bmp"} << screen
-                                              << true;
+                                      << QStringList{"drawing.bmp"} << screen << true;
+            QTest::newRow("two-page PDF" + on)
+                << "book.pdf" << ignoreArea(WriteTwoPagePdf)
+                << QStringList{"book-01.bmp", "book-02.bmp"} << screen << true;
             QTest::newRow("2-pixel break" + on)
-                << "broken.png"
-                << Writer([](const QString& path, QSize area) { WriteBrokenOutline(path, area, 2); })
+                << "broken.png" << Writer([](const QString& path, QSize area) {
+                       WriteBrokenOutline(path, area, 2);
+                   })
                 << QStringList{"broken.bmp"} << screen << true;
             QTest::newRow("3-pixel break stays open" + on)
-                << "open.png"
-                << Writer([](const QString& path, QSize area) { WriteBrokenOutline(path, area, 3); })
+                << "open.png" << Writer([](const QString& path, QSize area) {
+                       WriteBrokenOutline(path, area, 3);
+                   })
                 << QStringList{"open.bmp"} << screen << false;
-            QTest::newRow("A4 300 dpi, 1-pixel lines" + on) << "page.png" << ignoreArea(WriteThinLinePage)
-                                                           << QStringList{"page.bmp"} << screen << true;
+            QTest::newRow("A4 300 dpi, 1-pixel lines" + on)
+                << "page.png" << ignoreArea(WriteThinLinePage) << QStringList{"page.bmp"} << screen
+                << true;
         }
     }
     void templatesAreCleanAndHoldTheFill() {
@@ -168,7 +174,8 @@ private slots:
         QCOMPARE(again.Failed, 0);
         const QStringList skipped = again.Lines(ImportEvent::Kind::Skipped);
         QCOMPARE(skipped.size(), 3);
-        QVERIFY(skipped[2].startsWith("pinsola-import: " + dir.filePath("book.pdf") + ": page 2: "));
+        QVERIFY(
+            skipped[2].startsWith("pinsola-import: " + dir.filePath("book.pdf") + ": page 2: "));
         QVERIFY(skipped[2].contains("book-02.bmp already exists"));
         QFile mine(QDir(folder).filePath("book-02.bmp"));
         QVERIFY(mine.open(QIODevice::ReadOnly));
@@ -201,20 +208,24 @@ private slots:
         QTest::addColumn<std::function<void(const QString&)>>("write");
         QTest::addColumn<QString>("reason");
         using Write = std::function<void(const QString&)>;
-        QTest::newRow("corrupt PNG") << "cut.png" << Write(WriteTruncatedPng) << "cannot be decoded";
-        QTest::newRow("encrypted PDF") << "secret.pdf" << Write(WriteEncryptedPdf) << "is encrypted";
+        QTest::newRow("corrupt PNG")
+            << "cut.png" << Write(WriteTruncatedPng) << "cannot be decoded";
+        QTest::newRow("encrypted PDF")
+            << "secret.pdf" << Write(WriteEncryptedPdf) << "is encrypted";
         QTest::newRow("folder") << "folder.png" << Write([](const QString& p) { QDir().mkdir(p); })
                                 << "is a folder";
         QTest::newRow("missing") << "gone.png" << Write([](const QString&) {}) << "no such file";
         QTest::newRow("empty") << "empty.png" << Write([](const QString& p) { WriteBytes(p, {}); })
                                << "is empty";
-        QTest::newRow("text") << "notes.png" << Write([](const QString& p) { WriteBytes(p, "just words\n"); })
+        QTest::newRow("text") << "notes.png"
+                              << Write([](const QString& p) { WriteBytes(p, "just words\n"); })
                               << "is not a picture";
-        QTest::newRow("huge picture") << "huge.png"
-                                      << Write([](const QString& p) { WriteBytes(p, PngHeaderOnly(20000, 20000)); })
-                                      << "is too large: 20000 x 20000 pixels";
-        QTest::newRow("too many pages") << "long.pdf" << Write([](const QString& p) { WritePdfPages(p, 501); })
-                                        << "501 pages, the limit is 500";
+        QTest::newRow("huge picture") << "huge.png" << Write([](const QString& p) {
+            WriteBytes(p, PngHeaderOnly(20000, 20000));
+        }) << "is too large: 20000 x 20000 pixels";
+        QTest::newRow("too many pages")
+            << "long.pdf" << Write([](const QString& p) { WritePdfPages(p, 501); })
+            << "501 pages, the limit is 500";
         QTest::newRow("blank page") << "blank.png" << Write(WriteWhitePng) << "the page is blank";
     }
     void badInputsFailWithAReasonAndTheOthersConvert() {
@@ -237,7 +248,8 @@ private slots:
     void aPhotoIsWrittenWithAWarning() {
         QTemporaryDir dir;
         WritePhoto(dir.filePath("photo.jpg"));
-        const ImportRun run = RunImportJob({dir.filePath("photo.jpg")}, dir.filePath("out"), QSize(320, 240));
+        const ImportRun run =
+            RunImportJob({dir.filePath("photo.jpg")}, dir.filePath("out"), QSize(320, 240));
         QCOMPARE(run.Written, 1);
         QCOMPARE(run.Failed, 0);
         QCOMPARE(run.Lines(ImportEvent::Kind::Warning).size(), 1);
@@ -248,7 +260,8 @@ private slots:
         QTemporaryDir dir;
         WriteBytes(dir.filePath("file"), "x");
         WriteSvg(dir.filePath("drawing.svg"));
-        const ImportRun run = RunImportJob({dir.filePath("drawing.svg")}, dir.filePath("file/sub"), QSize(320, 240));
+        const ImportRun run =
+            RunImportJob({dir.filePath("drawing.svg")}, dir.filePath("file/sub"), QSize(320, 240));
         QCOMPARE(run.Failed, 1);
         QVERIFY(run.Lines(ImportEvent::Kind::Failed)[0].contains("cannot create the folder"));
     }

@@ -1,10 +1,10 @@
 // The small rules of pinsola-import: page lists, template names, the templates folder of both
 // layouts, and the size a template gets.
+#include "job/TemplateNames.h"
+#include "paths/ProgramPaths.h"
 #include "sources/DrawingAreaSize.h"
 #include "sources/PageLayout.h"
 #include "sources/PageSelection.h"
-#include "job/TemplateNames.h"
-#include "paths/ProgramPaths.h"
 #include "sources/VectorSize.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ private slots:
     void pageSelection_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
-        QTest::addColumn<Pages>("chosen");   // indexes in a 5-page document
+        QTest::addColumn<Pages>("chosen"); // indexes in a 5-page document
         QTest::addColumn<Pages>("missing");
         QTest::newRow("list and range") << "1,3-5" << true << Pages{0, 2, 3, 4} << Pages{};
         QTest::newRow("order kept, repeats once") << "4,2,4" << true << Pages{3, 1} << Pages{};
@@ -82,7 +82,8 @@ private slots:
         QTest::addColumn<int>("border");
         QTest::addColumn<QSize>("size");
         QTest::newRow("tall page") << QSize(2000, 3000) << QSize(914, 711) << 14 << QSize(483, 711);
-        QTest::newRow("wide drawing") << QSize(400, 100) << QSize(914, 711) << 14 << QSize(914, 250);
+        QTest::newRow("wide drawing")
+            << QSize(400, 100) << QSize(914, 711) << 14 << QSize(914, 250);
         QTest::newRow("whole page") << QSize(640, 480) << QSize(914, 711) << 0 << QSize(914, 686);
     }
     void pageLayoutFitsInsideAnEvenBorder() {

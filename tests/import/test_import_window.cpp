@@ -33,9 +33,11 @@ private slots:
         QTest::addColumn<int>("added");
         QTest::addColumn<QStringList>("failures");
         QTest::addColumn<QString>("text");
-        QTest::newRow("one") << 1 << QStringList{} << "1 picture was added to Pinsola.\nThey are in /t";
-        QTest::newRow("none, one failure") << 0 << QStringList{"a.pdf: is encrypted"}
-                                          << "0 pictures were added to Pinsola.\n\nCould not be added:\na.pdf: is encrypted";
+        QTest::newRow("one") << 1 << QStringList{}
+                             << "1 picture was added to Pinsola.\nThey are in /t";
+        QTest::newRow("none, one failure")
+            << 0 << QStringList{"a.pdf: is encrypted"}
+            << "0 pictures were added to Pinsola.\n\nCould not be added:\na.pdf: is encrypted";
     }
     void outcomeText() {
         QFETCH(int, added);

@@ -1,5 +1,5 @@
-#include "ui/MainForm.h"
 #include "types/PinsolaError.h"
+#include "ui/MainForm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
+#include "ScratchFile.h"
 #include "linefile/LineFile.h"
 #include "support/PermissionsEnforced.h"
-#include "ScratchFile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

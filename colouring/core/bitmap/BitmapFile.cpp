@@ -1,9 +1,9 @@
 #include "bitmap/BitmapFile.h"
 
 #include "bitmap/BitmapHeader.h"
-#include "files/BlockReader.h"
 #include "bitmap/FullRangeColours.h"
 #include "bitmap/PlainBitmapReader.h"
+#include "files/BlockReader.h"
 
 #include <QFile>
 #include <QImageIOHandler>
@@ -36,8 +36,8 @@ qint64 PromisedFileSize(const BitmapHeader& header) {
 QImage ClearedPicture(const BitmapHeader& header, QImage::Format format) {
     QImage picture;
     if (format != QImage::Format_Indexed8 ||
-        !QImageIOHandler::allocateImage(QSize(int(header.Width), int(qAbs(header.Height))),
-                                        format, &picture))
+        !QImageIOHandler::allocateImage(QSize(int(header.Width), int(qAbs(header.Height))), format,
+                                        &picture))
         return {};
     picture.fill(0);
     return picture;
@@ -72,8 +72,7 @@ std::optional<QImage> ReadBitmapFile(const QString& path, PlainBitmapReader& pla
     if (header->HasBitFields()) {
         if (!file.seek(header->PixelStart))
             return std::nullopt;
-        ApplyFullRangeColours(picture, *header,
-                              file.read(header->RowBytes() * picture.height()));
+        ApplyFullRangeColours(picture, *header, file.read(header->RowBytes() * picture.height()));
     }
     return picture;
 }

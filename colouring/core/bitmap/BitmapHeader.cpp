@@ -69,8 +69,8 @@ std::optional<BitmapHeader> ParseBitmapHeader(const QByteArray& head) {
                                               : qint64(1) << header.BitsPerPixel;
     const qint64 tableEntry = headerSize == OldHeaderSize ? 3 : 4;
     // The decoder takes the data offset only when it lies past the headers and colour table.
-    header.PixelStart = std::max<qint64>(Field<quint32>(head, 10),
-                                         FileHeaderBytes + headerSize + (masksFollow ? 12 : 0) +
-                                             colours * tableEntry);
+    header.PixelStart = std::max<qint64>(Field<quint32>(head, 10), FileHeaderBytes + headerSize +
+                                                                       (masksFollow ? 12 : 0) +
+                                                                       colours * tableEntry);
     return header;
 }

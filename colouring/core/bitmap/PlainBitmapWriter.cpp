@@ -1,8 +1,8 @@
 #include "bitmap/PlainBitmapWriter.h"
 
-#include "files/BlockWriter.h"
 #include "bitmap/PlainBitmap.h"
 #include "bitmap/SwapRedBlue.h"
+#include "files/BlockWriter.h"
 #include "files/TransferFully.h"
 
 #include <QFileDevice>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bitmap/PlainBitmapReader.h"
 #include "drawing/AreaBitmap.h"
 #include "history/FillHistory.h"
-#include "bitmap/PlainBitmapReader.h"
 #include "types/TRect.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "output/KeepPicture.h"
 
 #include "files/MoveInNew.h"
-#include "types/PinsolaError.h"
 #include "files/WriteThrough.h"
+#include "types/PinsolaError.h"
 
 #include <QDir>
 #include <QFile>

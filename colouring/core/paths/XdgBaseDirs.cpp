@@ -23,7 +23,8 @@ QString HomeFolder(const QProcessEnvironment& env, const QString& variable,
 
 QStringList ConfigDirs(const QProcessEnvironment& env) {
     QStringList dirs;
-    for (const QString& entry : env.value(QStringLiteral("XDG_CONFIG_DIRS")).split(QLatin1Char(':'))) {
+    for (const QString& entry :
+         env.value(QStringLiteral("XDG_CONFIG_DIRS")).split(QLatin1Char(':'))) {
         const QString dir = AbsoluteOrEmpty(entry);
         if (!dir.isEmpty())
             dirs << dir;

@@ -1,7 +1,7 @@
 #include "workfolder/FileListing.h"
 
-#include "workfolder/MergedListing.h"
 #include "types/PinsolaError.h"
+#include "workfolder/MergedListing.h"
 
 #include <QDir>
 #include <QFileInfo>

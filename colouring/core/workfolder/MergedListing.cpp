@@ -17,9 +17,10 @@ QStringList MergeListings(const QString& baseFolder, const QStringList& baseName
     qsizetype base = 0;
     qsizetype overlay = 0;
     while (base < baseNames.size() || overlay < overlayNames.size()) {
-        const int order = base == baseNames.size()         ? 1
-                          : overlay == overlayNames.size() ? -1
-                                                           : CompareNames(baseNames[base], overlayNames[overlay]);
+        const int order = base == baseNames.size() ? 1
+                          : overlay == overlayNames.size()
+                              ? -1
+                              : CompareNames(baseNames[base], overlayNames[overlay]);
         if (order < 0) {
             merged << baseFolder + baseNames[base++];
             continue;

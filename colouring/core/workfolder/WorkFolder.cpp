@@ -1,10 +1,10 @@
 #include "workfolder/WorkFolder.h"
 
-#include "workfolder/FileListing.h"
-#include "workfolder/FrameFile.h"
-#include "types/PinsolaError.h"
 #include "bitmap/PlainBitmapWriter.h"
 #include "files/WriteThrough.h"
+#include "types/PinsolaError.h"
+#include "workfolder/FileListing.h"
+#include "workfolder/FrameFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -26,9 +26,9 @@ std::vector<std::vector<Share>> SharesAlong(int sourceLength, int resultLength) 
             given += list.back().Weight;
         }
         // Rounding leftovers go to the largest share, so that paper stays exactly paper.
-        auto largest = std::max_element(list.begin(), list.end(), [](const Share& a, const Share& b) {
-            return a.Weight < b.Weight;
-        });
+        auto largest =
+            std::max_element(list.begin(), list.end(),
+                             [](const Share& a, const Share& b) { return a.Weight < b.Weight; });
         largest->Weight = std::uint32_t(std::int64_t(largest->Weight) + 65536 - given);
     }
     return shares;

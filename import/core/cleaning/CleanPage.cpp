@@ -2,8 +2,8 @@
 
 #include "cleaning/AreaAverage.h"
 #include "cleaning/CloseGaps.h"
-#include "cleaning/Regions.h"
 #include "cleaning/DarkenThinLines.h"
+#include "cleaning/Regions.h"
 #include "cleaning/ThickenLines.h"
 
 #include <algorithm>
@@ -13,8 +13,8 @@
 QImage ScaleKeepingLines(const QImage& grey, QSize size) {
     if (grey.size() == size)
         return grey;
-    const double scale = std::min(double(size.width()) / grey.width(),
-                                  double(size.height()) / grey.height());
+    const double scale =
+        std::min(double(size.width()) / grey.width(), double(size.height()) / grey.height());
     if (size.width() > grey.width() || size.height() > grey.height())
         return grey.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_Grayscale8);

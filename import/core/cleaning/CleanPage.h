@@ -8,9 +8,9 @@
 // How the ink of a page is cleaned once it has its final size; all distances in pixels of the
 // result.
 struct CleaningOptions {
-    int Despeckle = 2;    // ink specks and enclosed paper islands fitting in a square this wide go
-    int CloseGaps = 2;    // breaks in outlines up to this long are bridged
-    int LineWidth = 2;    // every line ends at least this wide
+    int Despeckle = 2; // ink specks and enclosed paper islands fitting in a square this wide go
+    int CloseGaps = 2; // breaks in outlines up to this long are bridged
+    int LineWidth = 2; // every line ends at least this wide
 };
 
 // The grey page scaled smoothly to size: every pixel the average of what it covers. Scaling down,

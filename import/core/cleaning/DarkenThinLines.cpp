@@ -42,8 +42,11 @@ void DarkestAlongColumns(QImage& image, int width) {
         const int source = i - before;
         return source >= 0 && source < rows ? image.constScanLine(source) : paper.data();
     };
-    std::vector<uchar> forward(std::size_t(padded) * columns), backward(std::size_t(padded) * columns);
-    const auto at = [&](std::vector<uchar>& rowsOf, int i) { return rowsOf.data() + std::size_t(i) * columns; };
+    std::vector<uchar> forward(std::size_t(padded) * columns),
+        backward(std::size_t(padded) * columns);
+    const auto at = [&](std::vector<uchar>& rowsOf, int i) {
+        return rowsOf.data() + std::size_t(i) * columns;
+    };
     for (int i = 0; i < padded; ++i) {
         if (i % width == 0) {
             std::memcpy(at(forward, i), row(i), std::size_t(columns));

@@ -3,9 +3,9 @@
 #include "cleaning/CleanPage.h"
 #include "cleaning/GreyLevels.h"
 #include "cleaning/GreyOnWhite.h"
+#include "cleaning/TrimMargins.h"
 #include "sources/ImportError.h"
 #include "sources/PageLayout.h"
-#include "cleaning/TrimMargins.h"
 
 #include <algorithm>
 #include <cmath>

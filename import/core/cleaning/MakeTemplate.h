@@ -8,14 +8,14 @@
 #include <optional>
 
 struct TemplateOptions {
-    QSize Area{1810, 1023};        // the drawing area the template is shown in
-    bool KeepMargins = false;      // keep the whole page instead of trimming to the drawing
-    std::optional<int> Threshold;  // grey level of the page at or below which is ink; else found
+    QSize Area{1810, 1023};       // the drawing area the template is shown in
+    bool KeepMargins = false;     // keep the whole page instead of trimming to the drawing
+    std::optional<int> Threshold; // grey level of the page at or below which is ink; else found
     CleaningOptions Cleaning;
 };
 
 struct TemplatePicture {
-    QImage Image;  // 24 bits, only pure black and pure white
+    QImage Image; // 24 bits, only pure black and pure white
     bool LooksLikePhoto = false;
 };
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-void ForEachRegion(const InkMask& mask, bool value, const std::function<void(const Region&)>& visit) {
+void ForEachRegion(const InkMask& mask, bool value,
+                   const std::function<void(const Region&)>& visit) {
     const std::uint8_t wanted = value ? 1 : 0;
     const int w = mask.Width, h = mask.Height;
     std::vector<std::uint8_t> seen(mask.Ink.size(), 0);

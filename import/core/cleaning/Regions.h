@@ -16,7 +16,8 @@ struct Region {
 
 // Calls visit for every connected region of pixels equal to `value`. Ink is joined across
 // corners (eight neighbours); paper only across edges, as the colouring fill spreads.
-void ForEachRegion(const InkMask& mask, bool value, const std::function<void(const Region&)>& visit);
+void ForEachRegion(const InkMask& mask, bool value,
+                   const std::function<void(const Region&)>& visit);
 
 // Turns every region of `value` that fits inside a maxSide x maxSide box into the other value.
 // With keepBorderRegions, regions touching the edge of the mask stay: paper there is open, not an

@@ -36,6 +36,7 @@ QRect DrawingBounds(const QImage& grey, int threshold) {
     const QRect found = drawing.isEmpty() ? everything : drawing;
     if (found.isEmpty())
         return {};
-    return QRect(found.topLeft() * block, (found.bottomRight() + QPoint(1, 1)) * block - QPoint(1, 1)) &
+    return QRect(found.topLeft() * block,
+                 (found.bottomRight() + QPoint(1, 1)) * block - QPoint(1, 1)) &
            grey.rect();
 }

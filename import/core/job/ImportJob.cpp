@@ -1,8 +1,8 @@
 #include "job/ImportJob.h"
 
-#include "sources/ImportError.h"
 #include "job/StagedWrite.h"
 #include "job/TemplateNames.h"
+#include "sources/ImportError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,7 +54,8 @@ void ImportJob::OpenNextInput() {
         const ChosenPages chosen = ChoosePages(*settings_.Pages, source_->PageCount());
         pagesLeft_ = chosen.Indexes;
         for (const int missing : chosen.Missing)
-            Fail(QStringLiteral("has no page %1: it has %2").arg(missing).arg(source_->PageCount()));
+            Fail(
+                QStringLiteral("has no page %1: it has %2").arg(missing).arg(source_->PageCount()));
     } catch (const ImportError& error) {
         Fail(error.Reason());
     } catch (const std::bad_alloc&) {
@@ -70,15 +71,17 @@ QString ImportJob::PageLabel(int pageIndex) const {
 }
 
 void ImportJob::ConvertPage(int pageIndex) {
-    report_({ImportEvent::Kind::Progress, input_,
-             QStringLiteral("[%1/%2] %3").arg(nextInput_).arg(InputCount()).arg(PageLabel(pageIndex))});
+    report_(
+        {ImportEvent::Kind::Progress, input_,
+         QStringLiteral("[%1/%2] %3").arg(nextInput_).arg(InputCount()).arg(PageLabel(pageIndex))});
     const QString name =
         source_->HasPages() ? TemplateName(input_, pageIndex) : TemplateName(input_);
-    const QString where = source_->HasPages() ? QStringLiteral("page %1: ").arg(pageIndex + 1) : QString();
+    const QString where =
+        source_->HasPages() ? QStringLiteral("page %1: ").arg(pageIndex + 1) : QString();
     const QString target = QDir(settings_.Folder).absoluteFilePath(name);
-    const ImportEvent skipped{ImportEvent::Kind::Skipped, input_,
-                              QStringLiteral("%1%2 already exists, skipped (--force replaces it)")
-                                  .arg(where, target)};
+    const ImportEvent skipped{
+        ImportEvent::Kind::Skipped, input_,
+        QStringLiteral("%1%2 already exists, skipped (--force replaces it)").arg(where, target)};
     // Checked before the work of converting, and again when the file is moved in.
     if (!settings_.Replace && QFileInfo::exists(target)) {
         report_(skipped);
@@ -89,7 +92,8 @@ void ImportJob::ConvertPage(int pageIndex) {
             MakeTemplate(source_->Render(pageIndex, settings_.Picture.Area), settings_.Picture);
         if (picture.LooksLikePhoto)
             report_({ImportEvent::Kind::Warning, input_,
-                     QStringLiteral("%1looks like a photo, not a line drawing: the template may be poor")
+                     QStringLiteral(
+                         "%1looks like a photo, not a line drawing: the template may be poor")
                          .arg(where)});
         if (WriteTemplateFile(picture.Image, settings_.Folder, name, settings_.Replace) ==
             WriteResult::AlreadyExists) {

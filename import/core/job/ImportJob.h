@@ -13,18 +13,18 @@
 
 struct ImportSettings {
     QStringList Inputs;
-    QString Folder;                        // where templates go
+    QString Folder; // where templates go
     TemplateOptions Picture;
-    std::optional<PageSelection> Pages;    // of documents; all pages when empty
-    bool Replace = false;                  // --force
+    std::optional<PageSelection> Pages; // of documents; all pages when empty
+    bool Replace = false;               // --force
 };
 
 // What happened to one input or page, for the user.
 struct ImportEvent {
     enum class Kind { Progress, Written, Skipped, Warning, Failed };
     Kind What;
-    QString Input;  // as given
-    QString Text;   // the progress label, the written path, or the reason
+    QString Input; // as given
+    QString Text;  // the progress label, the written path, or the reason
 
     // The line for standard error ("pinsola-import: cat.png: reason"), or the path or progress
     // label alone.

@@ -29,8 +29,9 @@ bool WriteBitmap(const QImage& image, const QString& path) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
     BlockWriter blocks(file);
-    const bool written = QImageWriter(&blocks, "bmp").write(image.convertToFormat(QImage::Format_RGB888)) &&
-                         blocks.Finish() && file.flush() && fsync(file.handle()) == 0;
+    const bool written =
+        QImageWriter(&blocks, "bmp").write(image.convertToFormat(QImage::Format_RGB888)) &&
+        blocks.Finish() && file.flush() && fsync(file.handle()) == 0;
     file.close();
     if (!written)
         QFile::remove(path);
@@ -40,7 +41,8 @@ bool WriteBitmap(const QImage& image, const QString& path) {
 // A name taken by anything, a dangling link included.
 bool NameTaken(const QString& path) {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), error));
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), error));
 }
 
 bool MoveOver(const QString& from, const QString& to) {
@@ -51,7 +53,8 @@ bool MoveOver(const QString& from, const QString& to) {
 // just before.
 bool MoveInBeside(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
-    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;

@@ -18,5 +18,7 @@ QString TemplateName(const QString& inputPath) {
 }
 
 QString TemplateName(const QString& inputPath, int pageIndex) {
-    return QStringLiteral("%1-%2.bmp").arg(BaseName(inputPath)).arg(pageIndex + 1, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1-%2.bmp")
+        .arg(BaseName(inputPath))
+        .arg(pageIndex + 1, 2, 10, QLatin1Char('0'));
 }

@@ -2,9 +2,9 @@
 
 #include "sources/ImportError.h"
 #include "sources/InputLimits.h"
+#include "sources/PdfSource.h"
 #include "sources/RasterSource.h"
 #include "sources/SvgSource.h"
-#include "sources/PdfSource.h"
 
 #include <QFile>
 #include <QFileInfo>

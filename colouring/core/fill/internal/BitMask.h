@@ -11,9 +11,9 @@
 class QImage;
 
 // One bit per pixel of a 24-bit image, set where the pixel has the colour being filled and the
-// fill has not reached it yet. Pixel x of a row is bit x + RowStart of the row's words. Each row has a
-// clear word before and after it, and two clear rows lie above and below the image, so that runs
-// and the pixels up to two rows away are read without bounds checks.
+// fill has not reached it yet. Pixel x of a row is bit x + RowStart of the row's words. Each row
+// has a clear word before and after it, and two clear rows lie above and below the image, so that
+// runs and the pixels up to two rows away are read without bounds checks.
 class BitMask {
 public:
     using Word = std::uint64_t;

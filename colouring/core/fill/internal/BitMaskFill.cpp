@@ -133,13 +133,12 @@ private:
         const Word second = bits & (bits - 1);
         stack.PushIf({y, k * WordBits + std::countr_zero(bits)}, bits != 0);
         stack.PushIf({y, k * WordBits + std::countr_zero(second)}, second != 0);
-        for (Word rest = second & (second - 1); rest != 0; rest &= rest - 1) [[unlikely]]
-            stack.Push({y, k * WordBits + std::countr_zero(rest)});
+        for (Word rest = second & (second - 1); rest != 0; rest &= rest - 1)
+            [[unlikely]] stack.Push({y, k * WordBits + std::countr_zero(rest)});
     }
 
     // Runs of one word are seeded without a branch on how many there are.
-    [[gnu::always_inline]] static void SeedStarts(Word touching, int y, int k,
-                                                  SeedStack& stack) {
+    [[gnu::always_inline]] static void SeedStarts(Word touching, int y, int k, SeedStack& stack) {
         SeedEach(touching & ~(touching << 1), y, k, stack);
     }
 

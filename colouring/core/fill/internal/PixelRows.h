@@ -10,8 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-static_assert(std::endian::native == std::endian::little,
-              "pixels are read as little-endian words");
+static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
 
 // The rows of a 24-bit image as the flood fill reads and paints them. Short runs are the common
 // case and their rows are rarely in the cache, so single pixels are read before whole blocks:

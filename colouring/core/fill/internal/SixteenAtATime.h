@@ -47,17 +47,16 @@ public:
     std::uint64_t SameBytes(const uchar* p) const {
         std::uint64_t same = 0;
         for (int k = 0; k < 3; ++k)
-            same |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(Load(p, k),
-                                                                             vectors_[k]))))
-                    << (16 * k);
+            same |=
+                std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(Load(p, k), vectors_[k]))))
+                << (16 * k);
         return same;
     }
 
     bool AllSame(const uchar* p) const {
-        const __m128i same = _mm_and_si128(
-            _mm_and_si128(_mm_cmpeq_epi8(Load(p, 0), vectors_[0]),
-                          _mm_cmpeq_epi8(Load(p, 1), vectors_[1])),
-            _mm_cmpeq_epi8(Load(p, 2), vectors_[2]));
+        const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(Load(p, 0), vectors_[0]),
+                                                         _mm_cmpeq_epi8(Load(p, 1), vectors_[1])),
+                                           _mm_cmpeq_epi8(Load(p, 2), vectors_[2]));
         return _mm_movemask_epi8(same) == 0xFFFF;
     }
 

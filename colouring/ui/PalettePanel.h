@@ -17,6 +17,8 @@ public:
                  QWidget* parent);
 
     std::int32_t SwatchHeight() const { return swatchHeight_; }
+    // Where the swatches and the disc lie at the panel's present size.
+    PaletteGeometry Geometry() const;
     // Repaints only the disc, after the current colour changed.
     void DrawCurrentColor();
 
@@ -28,8 +30,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    PaletteGeometry Geometry() const;
-
     const SettingsState& settings_;
     std::function<TColor()> currentColour_;
     std::int32_t swatchHeight_ = 50;

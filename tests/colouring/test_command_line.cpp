@@ -2,6 +2,7 @@
 // process received them, and none of Qt's own options changes it. Each case runs a copy of this
 // test in a program folder of its own, whose child side calls the program's entry point.
 
+#include "support/ChildProcess.h"
 #include "support/WhenShown.h"
 #include "ui/MainForm.h"
 #include "ui/RunPinsola.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,14 +48,10 @@ class TestCommandLine : public QObject {
 
     // Runs the copy of this test with the arguments and returns its report.
     QString Run(const QStringList& arguments) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(ChildVariable, "1");
-        child.setProcessEnvironment(environment);
-        child.start(program_, arguments);
-        if (!child.waitForFinished() || child.exitCode() != 0)
-            return "failed: " + child.readAllStandardError();
-        return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+        const ChildOutcome child = RunChild(program_, ChildVariable, arguments);
+        if (!child.Finished || child.ExitCode != 0)
+            return "failed: " + child.Err;
+        return QString::fromLocal8Bit(child.Out).trimmed();
     }
 
 private slots:
@@ -89,11 +85,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsSet(ChildVariable))
-        return RunPinsola(argc, argv);
-    QApplication app(argc, argv);
-    TestCommandLine test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestsOrChild<TestCommandLine>(argc, argv, ChildVariable, RunPinsola);
 }
 
 #include "test_command_line.moc"

@@ -1,5 +1,5 @@
 #include "drawing/DrawingArea.h"
-#include "support/TestImages.h"
+#include "support/TestPictures.h"
 #include "workfolder/FrameFile.h"
 
 #include <QDir>
@@ -10,9 +10,6 @@
 Q_DECLARE_METATYPE(TRect)
 
 namespace {
-
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Green = 0x00FF00;
 
 // A picture with many distinct colours, so a blended pixel would show up as a new colour.
 QImage StripedPicture(int width, int height) {

@@ -3,8 +3,9 @@
 
 #include "layout/MainLayout.h"
 #include "support/ErrorBoxCatcher.h"
-#include "support/TestImages.h"
-#include "ui/MainForm.h"
+#include "support/PinsolaWindow.h"
+#include "support/ProgramFolder.h"
+#include "support/TestPictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,18 +19,14 @@
 
 namespace {
 
-constexpr TColor Red = 0x0000FF;
 const QByteArray AllKeys =
     "tlacitko_zpet=1\npocet_zpet=5\ntlacitko_tisk=1\ntlacitko_ulozit=1\nukladat_prubezne=1\n";
 const char* const Controls[] = {"Panel1", "PaintBox1",    "Panel2",       "Image1",
                                 "Panel3", "SpeedButton1", "SpeedButton2", "Label1"};
 
-// Two rooms side by side: a wall at x = 100 of a 200 x 100 picture.
+// Two rooms side by side: a wall at x = 100.
 QImage TwoRooms() {
-    QImage image = SolidImage(200, 100, White);
-    for (int y = 0; y < image.height(); ++y)
-        SetPixel(image, 100, y, Black);
-    return image;
+    return TwoRooms(QSize(200, 100));
 }
 
 // Where each control is, whether it shows, what the caption says and every pixel of the window.
@@ -43,11 +40,11 @@ struct Look {
 Look LookOf(TMainForm& form) {
     Look look;
     for (const char* name : Controls) {
-        auto* control = form.findChild<QWidget*>(name);
+        auto* control = Child(form, name);
         look.Geometry << control->geometry();
         look.Visible << control->isVisible();
     }
-    look.Caption = form.findChild<QLabel*>("Label1")->text();
+    look.Caption = Child<QLabel>(form, "Label1")->text();
     look.Window = form.grab().toImage();
     return look;
 }
@@ -66,24 +63,11 @@ class TestFamilyOptions : public QObject {
             return nullptr;
         file.write(settings);
         file.close();
-        auto form =
-            std::make_unique<TMainForm>(StartupParams{folder_->Path(), arguments, {1024, 768}});
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            return nullptr;
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            return nullptr;
-        return form;
+        auto form = StartPinsola(folder_->Path(), arguments);
+        return form && Activate(*form) ? std::move(form) : nullptr;
     }
     static QToolButton* Button(TMainForm& form, const char* name) {
-        return form.findChild<QToolButton*>(name);
-    }
-    static void Fill(TMainForm& form, QPoint at) {
-        QTest::mouseClick(form.findChild<QWidget*>("Image1"), Qt::LeftButton, {}, at);
-    }
-    static void PickRed(TMainForm& form) {
-        QTest::mouseClick(form.findChild<QWidget*>("PaintBox1"), Qt::LeftButton, {}, {10, 150});
+        return Child<QToolButton>(form, name);
     }
     QString KeptFolder() const { return home_.filePath("pictures/Pinsola"); }
     QStringList Kept() const { return QDir(KeptFolder()).entryList(QDir::Files); }
@@ -148,9 +132,9 @@ private slots:
             QVERIFY(look.Window == plain.Window);
             return;
         }
-        const QRect bar = form->findChild<QWidget*>("Panel3")->geometry();
-        QVERIFY(form->findChild<QWidget*>("Panel3")->isVisible());
-        QCOMPARE(form->findChild<QWidget*>("Image1")->geometry(), QRect(0, 0, 914, 711));
+        const QRect bar = Child(*form, "Panel3")->geometry();
+        QVERIFY(Child(*form, "Panel3")->isVisible());
+        QCOMPARE(Child(*form, "Image1")->geometry(), QRect(0, 0, 914, 711));
         QCOMPARE(Button(*form, "SpeedButton1")->isVisible(), !single);
         QCOMPARE(Button(*form, "SpeedButton2")->isVisible(), !single);
         // Side by side in order, centred on the bar, each the size of its picture and more.
@@ -189,8 +173,8 @@ private slots:
         auto form = Start(settings);
         QVERIFY(form);
         const QImage before = form->Area().Canvas().Image();
-        PickRed(*form);
-        Fill(*form, {300, 300});
+        PickColour(*form, 4); // red
+        ClickPicture(*form, {300, 300});
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->Area().Canvas().Image() == before, undoes);
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -215,10 +199,10 @@ private slots:
         auto form = Start("tlacitko_zpet=1\n");
         QVERIFY(form);
         const QImage blank = form->Area().Canvas().Image();
-        PickRed(*form);
-        Fill(*form, {300, 300});
+        PickColour(*form, 4); // red
+        ClickPicture(*form, {300, 300});
         const QImage oneRoom = form->Area().Canvas().Image();
-        Fill(*form, {600, 300});
+        ClickPicture(*form, {600, 300});
         const QImage twoRooms = form->Area().Canvas().Image();
         Button(*form, "UndoButton")->click();
         QCOMPARE(form->Area().Canvas().Image(), oneRoom);
@@ -241,8 +225,8 @@ private slots:
     void keepingThePictureShowsATickOrAnError() {
         auto form = Start("tlacitko_ulozit=1\n");
         QVERIFY(form);
-        PickRed(*form);
-        Fill(*form, {300, 300});
+        PickColour(*form, 4); // red
+        ClickPicture(*form, {300, 300});
         QToolButton* save = Button(*form, "SaveButton");
         save->click();
         QCOMPARE(Kept().size(), 1);
@@ -272,9 +256,9 @@ private slots:
     void savingAsYouGo() {
         auto form = Start("ukladat_prubezne=1\n");
         QVERIFY(form);
-        PickRed(*form);
+        PickColour(*form, 4); // red
         const QString workCopy = folder_->Work() + "domek.bmp";
-        Fill(*form, {300, 300});
+        ClickPicture(*form, {300, 300});
         QCOMPARE(QImage(workCopy).convertToFormat(QImage::Format_BGR888),
                  form->Area().Canvas().Image());
         QCOMPARE(QFileInfo(workCopy + ".~rt").size(), 16);
@@ -282,24 +266,24 @@ private slots:
         ErrorBoxCatcher boxes;
         QVERIFY(QFile::remove(workCopy));
         QVERIFY(QDir(folder_->Work()).mkdir("domek.bmp")); // cannot be replaced by a file
-        Fill(*form, {600, 300});
-        PickRed(*form);
-        QTest::mouseClick(form->findChild<QWidget*>("PaintBox1"), Qt::LeftButton, {}, {80, 150});
-        Fill(*form, {300, 300});
-        Fill(*form, {600, 300});
+        ClickPicture(*form, {600, 300});
+        PickColour(*form, 4); // red
+        PickColour(*form, 5);
+        ClickPicture(*form, {300, 300});
+        ClickPicture(*form, {600, 300});
         QTRY_COMPARE(boxes.Texts.size(), 1);
         QTest::qWait(50);
         QCOMPARE(boxes.Texts, QStringList{"Cannot create file " + workCopy});
         QCOMPARE(PixelAt(form->Area().Canvas().Image(), 600, 300), TColor(0x80FF80));
 
         QVERIFY(QDir(folder_->Work()).rmdir("domek.bmp"));
-        PickRed(*form);
-        Fill(*form, {300, 300});
+        PickColour(*form, 4); // red
+        ClickPicture(*form, {300, 300});
         QCOMPARE(QImage(workCopy).convertToFormat(QImage::Format_BGR888),
                  form->Area().Canvas().Image());
         QVERIFY(QFile::remove(workCopy));
         QVERIFY(QDir(folder_->Work()).mkdir("domek.bmp"));
-        Fill(*form, {600, 300});
+        ClickPicture(*form, {600, 300});
         QTRY_COMPARE(boxes.Texts.size(), 2);
     }
 };

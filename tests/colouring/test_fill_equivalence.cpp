@@ -1,7 +1,7 @@
 #include "fill/FloodFill.h"
 #include "support/FillCases.h"
 #include "support/ReferenceFill.h"
-#include "support/TestImages.h"
+#include "support/TestPictures.h"
 
 #include <QTest>
 

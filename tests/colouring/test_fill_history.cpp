@@ -2,7 +2,7 @@
 #include "history/FillHistory.h"
 #include "support/FillCases.h"
 #include "support/ReferenceFill.h"
-#include "support/TestImages.h"
+#include "support/TestPictures.h"
 
 #include <QTest>
 
@@ -10,22 +10,15 @@
 
 namespace {
 
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Green = 0x00FF00;
-constexpr TColor Blue = 0xFF0000;
-
 // Fills and records the fill in history, as the drawing area does.
 void FillAndRecord(FillHistory& history, QImage& image, QPoint at, TColor colour) {
     const TColor old = PixelAt(image, at.x(), at.y());
     history.Record(FloodFiller().FillRecorded(image, at.x(), at.y(), colour), old, colour);
 }
 
-// Two white rooms side by side, split by a black wall at x = 20, on a 41 x 12 image.
+// Two white rooms side by side, split by a black wall at x = 20.
 QImage TwoRooms() {
-    QImage image = SolidImage(41, 12, White);
-    for (int y = 0; y < image.height(); ++y)
-        SetPixel(image, 20, y, Black);
-    return image;
+    return TwoRooms(QSize(41, 12));
 }
 
 } // namespace

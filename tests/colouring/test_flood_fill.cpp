@@ -1,11 +1,9 @@
 #include "fill/FloodFill.h"
-#include "support/TestImages.h"
+#include "support/TestPictures.h"
 
 #include <QTest>
 
 namespace {
-
-constexpr TColor Red = 0x0000FF;
 
 int CountColour(const QImage& image, TColor colour) {
     int n = 0;

@@ -1,6 +1,6 @@
 #include "output/KeepPicture.h"
 #include "support/PermissionsEnforced.h"
-#include "support/TestImages.h"
+#include "support/TestPictures.h"
 #include "types/PinsolaError.h"
 
 #include <QDir>

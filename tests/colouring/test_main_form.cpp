@@ -1,7 +1,8 @@
 #include "support/ErrorBoxCatcher.h"
-#include "support/TestImages.h"
+#include "support/PinsolaWindow.h"
+#include "support/ProgramFolder.h"
+#include "support/TestPictures.h"
 #include "types/PinsolaError.h"
-#include "ui/MainForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,23 +17,12 @@
 
 #include <memory>
 
-namespace {
-
-constexpr TColor Red = 0x0000FF;
-
-} // namespace
-
 class TestMainForm : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramFolder> folder_;
 
-    std::unique_ptr<TMainForm> Start(const QStringList& arguments = {},
-                                     QSize screen = {1024, 768}) {
-        auto form = std::make_unique<TMainForm>(StartupParams{folder_->Path(), arguments, screen});
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            return nullptr;
-        return form;
+    std::unique_ptr<TMainForm> Start(const QStringList& arguments = {}) {
+        return StartPinsola(folder_->Path(), arguments);
     }
     void WriteSettings(const QByteArray& text) {
         QFile file(folder_->Path() + "nastaveni.ini");
@@ -44,12 +34,6 @@ class TestMainForm : public QObject {
         WriteBmp(folder_->Templates() + "c.bmp", SolidImage(300, 100, White));
         WriteBmp(folder_->Templates() + "a.bmp", SolidImage(100, 100, White));
         WriteBmp(folder_->Templates() + "B.bmp", SolidImage(200, 100, White));
-    }
-    static QWidget* Child(const TMainForm& form, const char* name) {
-        return form.findChild<QWidget*>(name);
-    }
-    static void ClickImage(TMainForm& form, QPoint p) {
-        QTest::mouseClick(Child(form, "Image1"), Qt::LeftButton, {}, p);
     }
 
 private slots:
@@ -72,7 +56,7 @@ private slots:
         QCOMPARE(Child(*form, "SpeedButton1")->geometry(), QRect(32, 8, 81, 41));
         QCOMPARE(Child(*form, "SpeedButton2")->geometry(), QRect(803, 8, 81, 41));
         QCOMPARE(Child(*form, "Label1")->geometry(), QRect(120, 40, 680, 13));
-        const QString text = qobject_cast<QLabel*>(Child(*form, "Label1"))->text();
+        const QString text = Child<QLabel>(*form, "Label1")->text();
         QVERIFY2(text.endsWith("Verze:1.1 ...   914x711 pixelů"), qPrintable(text));
         QCOMPARE(form->Area().Canvas().Image().size(), QSize(914, 711));
         QCOMPARE(form->Area().PictureRect(), (TRect{102, 0, 814, 711}));
@@ -99,7 +83,7 @@ private slots:
         QCOMPARE(Child(*form, "Panel3")->isVisible(), !single);
         QCOMPARE(form->CurrentFile(), single ? picture : folder_->Templates() + "a.bmp");
         QCOMPARE(Child(*form, "Image1")->height(), single ? 768 : 711);
-        const QString text = qobject_cast<QLabel*>(Child(*form, "Label1"))->text();
+        const QString text = Child<QLabel>(*form, "Label1")->text();
         QVERIFY(text.endsWith(single ? "914x768 pixelů" : "914x711 pixelů"));
     }
 
@@ -119,8 +103,7 @@ private slots:
         TMainForm shown(StartupParams{folder_->Path(), {}, screen});
         shown.show();
         look(shown);
-        QCOMPARE(qobject_cast<QLabel*>(Child(started, "Label1"))->text(),
-                 qobject_cast<QLabel*>(Child(shown, "Label1"))->text());
+        QCOMPARE(Child<QLabel>(started, "Label1")->text(), Child<QLabel>(shown, "Label1")->text());
         QCOMPARE(started.grab().toImage(), shown.grab().toImage());
     }
 
@@ -162,7 +145,7 @@ private slots:
         QCOMPARE(form->CurrentColor(), TColor(0x008080));
         QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(10, 700)); // the disc: nothing
         QCOMPARE(form->CurrentColor(), TColor(0x008080));
-        ClickImage(*form, QPoint(400, 300));
+        ClickPicture(*form, QPoint(400, 300));
         QCOMPARE(form->Area().Canvas().PixelColor(400, 300), TColor(0x008080));
         QCOMPARE(form->Area().Canvas().PixelColor(102, 300), Black);
     }
@@ -202,10 +185,10 @@ private slots:
         AddTemplates();
         auto form = Start();
         QVERIFY(form);
-        QTest::mouseClick(Child(*form, "PaintBox1"), Qt::LeftButton, {}, QPoint(10, 150)); // red
+        PickColour(*form, 4); // red
         QCOMPARE(form->CurrentColor(), Red);
-        auto* next = qobject_cast<QToolButton*>(Child(*form, "SpeedButton2"));
-        auto* previous = qobject_cast<QToolButton*>(Child(*form, "SpeedButton1"));
+        auto* next = Child<QToolButton>(*form, "SpeedButton2");
+        auto* previous = Child<QToolButton>(*form, "SpeedButton1");
         QStringList visited;
         for (int i = 0; i < 3; ++i) {
             next->click();
@@ -228,18 +211,18 @@ private slots:
         AddTemplates();
         auto form = Start();
         QVERIFY(form);
-        QTest::mouseClick(Child(*form, "PaintBox1"), Qt::LeftButton, {}, QPoint(10, 150));
-        ClickImage(*form, QPoint(400, 300));
+        PickColour(*form, 4); // red
+        ClickPicture(*form, QPoint(400, 300));
         const QImage coloured = form->Area().Canvas().Image();
         const TRect frame = form->Area().PictureRect();
-        auto* next = qobject_cast<QToolButton*>(Child(*form, "SpeedButton2"));
+        auto* next = Child<QToolButton>(*form, "SpeedButton2");
         next->click();
         QVERIFY(form->Area().Canvas().Image() != coloured);
-        auto* previous = qobject_cast<QToolButton*>(Child(*form, "SpeedButton1"));
+        auto* previous = Child<QToolButton>(*form, "SpeedButton1");
         previous->click();
         QCOMPARE(form->Area().Canvas().Image(), coloured);
         QCOMPARE(form->Area().PictureRect(), frame);
-        ClickImage(*form, QPoint(frame.Left - 1, 300)); // outside the stored frame
+        ClickPicture(*form, QPoint(frame.Left - 1, 300)); // outside the stored frame
         QCOMPARE(form->Area().Canvas().Image(), coloured);
     }
 
@@ -248,7 +231,7 @@ private slots:
         auto form = Start();
         QVERIFY(form);
         const QImage before = form->Area().Canvas().Image();
-        qobject_cast<QToolButton*>(Child(*form, "SpeedButton2"))->click();
+        Child<QToolButton>(*form, "SpeedButton2")->click();
         QCOMPARE(form->Area().Canvas().Image(), before);
         QCOMPARE(form->Area().PictureRect(), (TRect{0, 14, 914, 700}));
         QCOMPARE(form->CurrentColor(), White);
@@ -258,13 +241,13 @@ private slots:
         AddTemplates();
         auto form = Start();
         QVERIFY(form);
-        QTest::mouseClick(Child(*form, "PaintBox1"), Qt::LeftButton, {}, QPoint(10, 150));
-        ClickImage(*form, QPoint(400, 300));
+        PickColour(*form, 4); // red
+        ClickPicture(*form, QPoint(400, 300));
         const QImage coloured = form->Area().Canvas().Image();
         // A folder where the work copy should go: it cannot be replaced by a file.
         QVERIFY(QDir(folder_->Work()).mkdir("a.bmp"));
         ErrorBoxCatcher boxes;
-        qobject_cast<QToolButton*>(Child(*form, "SpeedButton2"))->click();
+        Child<QToolButton>(*form, "SpeedButton2")->click();
         QTRY_COMPARE(boxes.Texts, QStringList{"Cannot create file " + folder_->Work() + "a.bmp"});
         QCOMPARE(form->CurrentFile(), folder_->Templates() + "a.bmp");
         QCOMPARE(form->Listing().SelectedIndex(), 0);
@@ -289,7 +272,7 @@ private slots:
         auto form = Start();
         QVERIFY(form);
         QVERIFY(QFile(folder_->Work() + "notes.txt").open(QIODevice::WriteOnly));
-        qobject_cast<QToolButton*>(Child(*form, "SpeedButton2"))->click();
+        Child<QToolButton>(*form, "SpeedButton2")->click();
         QVERIFY(form->close());
         QCOMPARE(QDir(folder_->Work()).entryList(QDir::Files, QDir::Name), left);
     }
@@ -369,8 +352,8 @@ private slots:
         QCOMPARE(form->CurrentFile(), QString());
         QCOMPARE(form->Area().PictureRect(), TRect{});
         ErrorBoxCatcher boxes;
-        qobject_cast<QToolButton*>(Child(*form, "SpeedButton2"))->click();
-        qobject_cast<QToolButton*>(Child(*form, "SpeedButton1"))->click();
+        Child<QToolButton>(*form, "SpeedButton2")->click();
+        Child<QToolButton>(*form, "SpeedButton1")->click();
         QCOMPARE(form->CurrentFile(), QString());
         QVERIFY(form->close());
         QCOMPARE(boxes.Texts, QStringList{});

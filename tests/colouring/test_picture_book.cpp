@@ -1,4 +1,5 @@
-#include "support/TestImages.h"
+#include "support/ProgramFolder.h"
+#include "support/TestPictures.h"
 #include "workfolder/PictureBook.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr TColor Red = 0x0000FF;
 constexpr int AreaWidth = 40;
 constexpr int AreaHeight = 30;
 

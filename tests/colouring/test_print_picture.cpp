@@ -1,6 +1,6 @@
 #include "output/PagePlacement.h"
 #include "output/PrintPicture.h"
-#include "support/TestImages.h"
+#include "support/TestPictures.h"
 
 #include <QPainter>
 #include <QPdfDocument>
@@ -9,9 +9,6 @@
 #include <QTest>
 
 namespace {
-
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Blue = 0xFF0000;
 
 // A framed picture, red on the left half and blue on the right.
 QImage TwoColourPicture(QSize size) {

@@ -1,5 +1,5 @@
 #include "support/FileSizeLimit.h"
-#include "support/TestImages.h"
+#include "support/TestPictures.h"
 #include "types/PinsolaError.h"
 #include "workfolder/FileListing.h"
 #include "workfolder/FrameFile.h"

@@ -4,6 +4,7 @@
 // the converter's entry point.
 
 #include "WindowTestSupport.h"
+#include "support/ChildProcess.h"
 #include "support/PermissionsEnforced.h"
 #include "support/WhenShown.h"
 #include "window/RunChromik.h"
@@ -12,7 +13,6 @@
 #include <QColorDialog>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,21 +74,18 @@ private slots:
         for (const QTemporaryDir* readOnly : {&home, &temporary})
             QVERIFY(QFile::setPermissions(readOnly->path(), QFile::ReadOwner | QFile::ExeOwner));
 
-        QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(ChildVariable, "1");
         environment.insert("HOME", home.path());
         environment.insert("TMPDIR", temporary.path());
         environment.insert("XDG_CONFIG_HOME", config.path());
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), arguments);
-        QVERIFY(child.waitForFinished());
-        const QByteArray errors = child.readAllStandardError();
-        QVERIFY2(child.exitCode() == 0, errors.constData());
+        const ChildOutcome child = RunChild(QCoreApplication::applicationFilePath(), ChildVariable,
+                                            arguments, environment);
+        QVERIFY(child.Finished);
+        QVERIFY2(child.ExitCode == 0, child.Err.constData());
 
         const QString plain = QString("ltr %1 offscreen").arg(QApplication::style()->name());
-        QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed(), plain);
+        QCOMPARE(QString::fromLocal8Bit(child.Out).trimmed(), plain);
         QCOMPARE(Entries(home.path()), QStringList{});
         QCOMPARE(Entries(temporary.path()), QStringList{});
         QCOMPARE(Entries(config.path()), QStringList{});
@@ -98,15 +95,14 @@ private slots:
     }
 };
 
+// File permissions bind the child even when the tests run as root.
+int RunChromikAsUser(int argc, char* argv[]) {
+    const PermissionsEnforced enforced;
+    return RunChromik(argc, argv);
+}
+
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsSet(ChildVariable)) {
-        // File permissions bind the child even when the tests run as root.
-        const PermissionsEnforced enforced;
-        return RunChromik(argc, argv);
-    }
-    QApplication app(argc, argv);
-    TestConverterStart test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestsOrChild<TestConverterStart>(argc, argv, ChildVariable, RunChromikAsUser);
 }
 
 #include "test_converter_start.moc"

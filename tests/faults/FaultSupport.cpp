@@ -3,15 +3,6 @@
 #include <QFile>
 #include <QTest>
 
-std::unique_ptr<TMainForm> StartProgram(const QString& programDir, QSize screen,
-                                        const QStringList& arguments) {
-    auto form = std::make_unique<TMainForm>(StartupParams{programDir, arguments, screen});
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
-    return form;
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -3,7 +3,7 @@
 // random moments.
 
 #include "CellPicture.h"
-#include "ui/MainForm.h"
+#include "support/PinsolaWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,17 +15,15 @@ int main(int argc, char* argv[]) {
     if (argc != 3)
         return 2;
     const QString programDir = QString::fromLocal8Bit(argv[1]);
-    TMainForm form(StartupParams{
-        programDir, {QString::fromLocal8Bit(argv[2])}, CellPicture::Size + QSize(110, 0)});
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    const auto form = StartPinsola(programDir, {QString::fromLocal8Bit(argv[2])},
+                                   CellPicture::Size + QSize(110, 0));
+    if (!form)
         return 3;
     // The test's settings make red the only colour.
-    if (form.CurrentColor() != 0x0000FF)
+    if (form->CurrentColor() != 0x0000FF)
         return 4;
-    QWidget* image = form.findChild<QWidget*>("Image1");
     for (int i = 0; i < CellPicture::Cells; ++i) {
-        QTest::mouseClick(image, Qt::LeftButton, {}, CellPicture::Cell(i));
+        ClickPicture(*form, CellPicture::Cell(i));
         std::printf("filled %d\n", i + 1);
         std::fflush(stdout);
     }

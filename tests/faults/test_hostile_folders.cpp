@@ -2,7 +2,8 @@
 // both directions, and shows each picture it can read.
 
 #include "FaultSupport.h"
-#include "support/TestImages.h"
+#include "support/ProgramFolder.h"
+#include "support/TestPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,7 @@ private slots:
     void visitsEveryEntryAndShowsWhatItCanRead() {
         FillTemplates();
         const PermissionsEnforced asAnyUser;
-        auto form = StartProgram(folder_.Path());
+        auto form = StartPinsola(folder_.Path());
         QVERIFY(form);
 
         // Only files are listed: neither the folder nor the dangling link.
@@ -70,8 +71,8 @@ private slots:
         QCOMPARE(n, expected.size());
 
         // Forward through every entry and round to the first again, then back the same way.
-        auto* next = form->findChild<QToolButton*>("SpeedButton2");
-        auto* previous = form->findChild<QToolButton*>("SpeedButton1");
+        auto* next = Child<QToolButton>(*form, "SpeedButton2");
+        auto* previous = Child<QToolButton>(*form, "SpeedButton1");
         ErrorBoxCatcher boxes;
         QList<QImage> shown(n);
         QImage last = form->Area().Canvas().Image();

@@ -4,7 +4,8 @@
 #include "CellPicture.h"
 #include "FaultSupport.h"
 #include "SaveVersions.h"
-#include "support/TestImages.h"
+#include "support/ProgramFolder.h"
+#include "support/TestPictures.h"
 #include "workfolder/WorkFolder.h"
 
 #include <QDir>
@@ -98,8 +99,8 @@ private slots:
         QVERIFY(QFile::rename(folder.Work() + "new.bmp", workCopy + (copyMovedIn ? "" : ".new")));
         QVERIFY(QFile::rename(folder.Work() + "new.bmp.~rt", workCopy + ".~rt.new"));
 
-        auto form = StartProgram(folder.Path(), SaveVersions::AreaSize + QSize(110, 0),
-                                 {folder.Path() + "picture.bmp"});
+        auto form = StartPinsola(folder.Path(), {folder.Path() + "picture.bmp"},
+                                 SaveVersions::AreaSize + QSize(110, 0));
         QVERIFY(form);
         QCOMPARE(form->Area().Canvas().Image(), SaveVersions::Area(shownVersion));
         QCOMPARE(form->Area().PictureRect(), SaveVersions::Frame(shownVersion));
@@ -118,7 +119,7 @@ private slots:
         for (int kill = 0; kill < Kills; ++kill) {
             QVERIFY(KillDuringSave(workCopy, random));
             // What the program shows when the picture comes back, as the next start would.
-            auto form = StartProgram(folder.Path(), screen, {picture});
+            auto form = StartPinsola(folder.Path(), {picture}, screen);
             QVERIFY(form);
             const QImage& shown = form->Area().Canvas().Image();
             const int version = shown == versions[0] ? 0 : shown == versions[1] ? 1 : -1;
@@ -143,7 +144,7 @@ private slots:
                 QVERIFY(QFile::remove(folder.Work() + name));
             const int reported = KillWhileFilling(folder.Path(), picture, random);
             QVERIFY(reported >= 3);
-            auto form = StartProgram(folder.Path(), CellPicture::Size + QSize(110, 0), {picture});
+            auto form = StartPinsola(folder.Path(), {picture}, CellPicture::Size + QSize(110, 0));
             QVERIFY(form);
             // The filled cells come first: every reported one, and perhaps the next.
             int filled = 0;

@@ -1,7 +1,8 @@
 // The work folder fails while the work is being saved: on an arrow press and on closing.
 
 #include "FaultSupport.h"
-#include "support/TestImages.h"
+#include "support/ProgramFolder.h"
+#include "support/TestPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,10 +73,7 @@ class TestSaveFaults : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramFolder> folder_;
 
-    void Click(TMainForm& form, const char* child, QPoint at) {
-        QTest::mouseClick(form.findChild<QWidget*>(child), Qt::LeftButton, {}, at);
-    }
-    void Press(TMainForm& form, const char* arrow) { form.findChild<QToolButton*>(arrow)->click(); }
+    void Press(TMainForm& form, const char* arrow) { Child<QToolButton>(form, arrow)->click(); }
 
 private slots:
     void init() { folder_ = std::make_unique<ProgramFolder>(); }
@@ -114,16 +112,16 @@ private slots:
                               : "otevripromaz_temp=0\nzavripromaz_temp=0\n");
         WriteBmp(folder_->Templates() + "a.bmp", SolidImage(640, 480, White));
         WriteBmp(folder_->Templates() + "b.bmp", SolidImage(300, 800, White));
-        auto form = StartProgram(folder_->Path());
+        auto form = StartPinsola(folder_->Path());
         QVERIFY(form);
 
         // Colour a, leave it and come back, so that a work copy exists; then colour on.
-        Click(*form, "PaintBox1", {10, 150});
-        Click(*form, "Image1", {400, 300});
+        PickColour(*form, 4); // red
+        ClickPicture(*form, {400, 300});
         Press(*form, "SpeedButton2");
         Press(*form, "SpeedButton1");
-        Click(*form, "PaintBox1", {80, 150});
-        Click(*form, "Image1", {400, 300});
+        PickColour(*form, 5);
+        ClickPicture(*form, {400, 300});
         const QByteArray savedCopy = ReadAll(work + "a.bmp");
         const QByteArray savedFrame = ReadAll(work + "a.bmp.~rt");
         QVERIFY(!savedCopy.isEmpty());

@@ -2,7 +2,8 @@
 // under AddressSanitizer it shows any leak at exit; here it checks that memory in use stays put.
 
 #include "FaultSupport.h"
-#include "support/TestImages.h"
+#include "support/ProgramFolder.h"
+#include "support/TestPictures.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -54,12 +55,12 @@ private slots:
         for (const QString& name : pictures)
             QVERIFY(QFile::copy(samples.filePath(name), folder.Templates() + name));
 
-        auto form = StartProgram(folder.Path());
+        auto form = StartPinsola(folder.Path());
         QVERIFY(form);
-        QWidget* palette = form->findChild<QWidget*>("PaintBox1");
-        QWidget* image = form->findChild<QWidget*>("Image1");
-        QToolButton* arrows[] = {form->findChild<QToolButton*>("SpeedButton1"),
-                                 form->findChild<QToolButton*>("SpeedButton2")};
+        QWidget* palette = Child(*form, "PaintBox1");
+        QWidget* image = Child(*form, "Image1");
+        QToolButton* arrows[] = {Child<QToolButton>(*form, "SpeedButton1"),
+                                 Child<QToolButton>(*form, "SpeedButton2")};
         const qint64 areaBytes = qint64(image->width()) * image->height() * 3;
         const auto randomPoint = [](QRandomGenerator& random, const QWidget* widget) {
             return QPoint(random.bounded(widget->width()), random.bounded(widget->height()));

@@ -5,6 +5,7 @@
 #include "ImportRun.h"
 #include "drawing/DrawingArea.h"
 #include "sources/DrawingAreaSize.h"
+#include "support/TestPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr TColor Red = 0x0000FF;
 using Writer = std::function<void(const QString&, QSize area)>;
 
 void CheckPureBlackAndWhiteBitmap(const QString& path) {

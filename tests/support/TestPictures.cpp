@@ -1,6 +1,5 @@
-#include "support/TestImages.h"
+#include "support/TestPictures.h"
 
-#include <QDir>
 #include <QImageWriter>
 #include <QTest>
 
@@ -19,14 +18,14 @@ void SetPixel(QImage& image, int x, int y, TColor colour) {
     image.setPixel(x, y, qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)));
 }
 
+QImage TwoRooms(QSize size) {
+    QImage image = SolidImage(size.width(), size.height(), White);
+    for (int y = 0; y < image.height(); ++y)
+        SetPixel(image, size.width() / 2, y, Black);
+    return image;
+}
+
 void WriteBmp(const QString& path, const QImage& image) {
     QImageWriter writer(path, "bmp");
     QVERIFY2(writer.write(image), qPrintable(path));
-}
-
-ProgramFolder::ProgramFolder(bool withTemplates, bool withWork) {
-    if (withTemplates)
-        QDir(Dir.path()).mkdir("predlohy");
-    if (withWork)
-        QDir(Dir.path()).mkdir("temp");
 }

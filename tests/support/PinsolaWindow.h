@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/MainForm.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Drives the colouring program's window as a user would: starts it on a program folder, finds
+// its controls by their designer names, clicks the picture and picks palette colours.
+
+// The window shown and exposed, or null when it did not show.
+std::unique_ptr<TMainForm> StartPinsola(const QString& programDir,
+                                        const QStringList& arguments = {},
+                                        QSize screen = {1024, 768});
+// Makes the window the active one, so that it gets the keys a test types; false when it did not.
+bool Activate(TMainForm& form);
+
+template <class Control = QWidget> Control* Child(const QWidget& window, const char* name) {
+    return window.findChild<Control*>(QString::fromLatin1(name));
+}
+
+void ClickPicture(TMainForm& form, QPoint at);
+// Clicks the middle of the swatch of palette entry as the panel lays it out now.
+void PickColour(TMainForm& form, int entry);

@@ -1,0 +1,296 @@
+#include "model/ColorText.h"
+
+#include "model/CssColorNames.h"
+#include "model/Hsl.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Longer than any colour written by hand with generous blanks; a longer text is not read at all.
+constexpr qsizetype LongestColorText = 100;
+// How much of a text a problem quotes.
+constexpr qsizetype LongestQuote = 32;
+
+ColorTextResult Taken(TColor color) {
+    return {color, {}};
+}
+
+ColorTextResult Refused(const QString& problem) {
+    return {std::nullopt, problem};
+}
+
+QString Quoted(QStringView text) {
+    const QString shown = text.size() > LongestQuote
+                              ? text.left(LongestQuote).toString() + QChar(0x2026)
+                              : text.toString();
+    return QChar(0x201C) + shown + QChar(0x201D);
+}
+
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+int HexDigitValue(QChar c) {
+    if (IsDigit(c))
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+bool AllHexDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return HexDigitValue(c) >= 0; });
+}
+
+// The value of one to eight hex digits, or nothing for any other text.
+std::optional<std::uint32_t> HexValue(QStringView digits) {
+    if (digits.isEmpty() || digits.size() > 8 || !AllHexDigits(digits))
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (const QChar c : digits)
+        value = value * 16 + std::uint32_t(HexDigitValue(c));
+    return value;
+}
+
+// #RGB, #RGBA, #RRGGBB or #RRGGBBAA, red first.
+ColorTextResult ReadHash(QStringView text) {
+    const QStringView digits = text.mid(1);
+    if (!AllHexDigits(digits))
+        return Refused(Quoted(text) + QStringLiteral(" is not a hex colour: after # come only the "
+                                                     "digits 0 to 9 and A to F."));
+    const std::uint32_t value = HexValue(digits).value_or(0);
+    std::uint32_t rgb = 0;
+    switch (digits.size()) {
+    case 3:
+    case 4: {
+        const std::uint32_t v = digits.size() == 4 ? value >> 4 : value;
+        rgb = ((v >> 8) & 0xF) * 0x110000 + ((v >> 4) & 0xF) * 0x1100 + (v & 0xF) * 0x11;
+        break;
+    }
+    case 6:
+        rgb = value;
+        break;
+    case 8:
+        rgb = value >> 8;
+        break;
+    default:
+        return Refused(Quoted(text) + QStringLiteral(" is not a hex colour: it takes 3, 4, 6 or 8 "
+                                                     "digits, this one has %1.")
+                                          .arg(digits.size()));
+    }
+    return Taken(MakeColor(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)));
+}
+
+// 0x00BBGGRR or $00BBGGRR: the colour value itself, red in the low byte.
+ColorTextResult ReadColorRef(QStringView text, QStringView digits) {
+    const std::optional<std::uint32_t> value = HexValue(digits);
+    if (!value)
+        return Refused(Quoted(text) + QStringLiteral(" is not a COLORREF: it takes one to eight "
+                                                     "hex digits, 00BBGGRR."));
+    if (*value > std::uint32_t(MaxColor))
+        return Refused(Quoted(text) +
+                       QStringLiteral(" is not a colour: the top byte of 00BBGGRR must be 00."));
+    return Taken(TColor(*value));
+}
+
+ColorTextResult ReadIndex(QStringView digits) {
+    qint64 value = 0;
+    for (const QChar c : digits)
+        value = std::min<qint64>(value * 10 + (c.unicode() - u'0'), qint64(MaxColor) + 1);
+    if (value > MaxColor)
+        return Refused(Quoted(digits) +
+                       QStringLiteral(" is past the last colour index, %1.").arg(MaxColor));
+    return Taken(TColor(value));
+}
+
+// A number as CSS writes it: digits with an optional fraction, an optional sign, and an optional
+// unit after it.
+struct Number {
+    double Value = 0;
+    QStringView Unit;
+};
+
+std::optional<Number> ReadNumber(QStringView text) {
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    bool digits = false;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i, digits = true;
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i, digits = true;
+    }
+    if (!digits)
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.left(i).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return Number{value, text.mid(i)};
+}
+
+// The arguments between the parentheses: three values split at commas or blanks, and an alpha
+// after a fourth comma or a slash.
+struct Arguments {
+    QList<QStringView> Values;
+    QStringView Alpha;
+};
+
+QList<QStringView> SplitAtBlanks(QStringView text) {
+    QList<QStringView> parts;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool blank = i == text.size() || text[i].isSpace();
+        if (blank && start >= 0)
+            parts << text.mid(start, i - start);
+        if (blank)
+            start = -1;
+        else if (start < 0)
+            start = i;
+    }
+    return parts;
+}
+
+std::optional<Arguments> SplitArguments(QStringView inside) {
+    Arguments arguments;
+    const qsizetype slash = inside.indexOf(u'/');
+    if (slash >= 0) {
+        arguments.Alpha = inside.mid(slash + 1).trimmed();
+        if (arguments.Alpha.isEmpty())
+            return std::nullopt;
+        inside = inside.left(slash);
+    }
+    if (inside.contains(u',')) {
+        for (const QStringView part : inside.split(u','))
+            arguments.Values << part.trimmed();
+    } else {
+        arguments.Values = SplitAtBlanks(inside);
+    }
+    if (arguments.Values.size() == 4 && slash < 0)
+        arguments.Alpha = arguments.Values.takeLast();
+    if (arguments.Values.size() != 3 ||
+        std::any_of(arguments.Values.begin(), arguments.Values.end(),
+                    [](QStringView value) { return value.isEmpty(); }))
+        return std::nullopt;
+    return arguments;
+}
+
+// Alpha is ignored, but must be a number.
+bool IsAlpha(QStringView alpha) {
+    const std::optional<Number> number = ReadNumber(alpha);
+    return alpha.isEmpty() ||
+           (number && (number->Unit.isEmpty() || number->Unit == u"%") && number->Value >= 0);
+}
+
+// A red, green or blue value: 0 to 255, or 0% to 100% of it; fractions round half up.
+std::optional<int> ReadComponent(QStringView text, QString& problem) {
+    const std::optional<Number> number = ReadNumber(text);
+    const bool percent = number && number->Unit == u"%";
+    if (!number || (!percent && !number->Unit.isEmpty())) {
+        problem = Quoted(text) + QStringLiteral(" is not a number.");
+        return std::nullopt;
+    }
+    const double value = percent ? number->Value * MaxComponent / 100 : number->Value;
+    if (value < 0 || value > MaxComponent) {
+        problem = Quoted(text) + QStringLiteral(" is out of range: red, green and blue go from 0 "
+                                                "to 255, or 0% to 100%.");
+        return std::nullopt;
+    }
+    return int(std::floor(value + 0.5));
+}
+
+ColorTextResult ReadComponents(const Arguments& arguments) {
+    int components[3] = {};
+    QString problem;
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<int> component = ReadComponent(arguments.Values[i], problem);
+        if (!component)
+            return Refused(problem);
+        components[i] = *component;
+    }
+    return Taken(MakeColor(components[0], components[1], components[2]));
+}
+
+// Hue in degrees from 0 to 360, saturation and lightness in percent; a bare number counts in the
+// same unit.
+ColorTextResult ReadHsl(const Arguments& arguments) {
+    const std::optional<Number> hue = ReadNumber(arguments.Values[0]);
+    if (!hue || !(hue->Unit.isEmpty() || hue->Unit.compare(u"deg", Qt::CaseInsensitive) == 0))
+        return Refused(Quoted(arguments.Values[0]) +
+                       QStringLiteral(" is not a hue: a number of degrees from 0 to 360."));
+    if (hue->Value < 0 || hue->Value > 360)
+        return Refused(Quoted(arguments.Values[0]) +
+                       QStringLiteral(" is out of range: the hue goes from 0 to 360."));
+    double percents[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const QStringView text = arguments.Values[i + 1];
+        const std::optional<Number> number = ReadNumber(text);
+        if (!number || !(number->Unit.isEmpty() || number->Unit == u"%"))
+            return Refused(Quoted(text) + QStringLiteral(" is not a percentage."));
+        if (number->Value < 0 || number->Value > 100)
+            return Refused(Quoted(text) + QStringLiteral(" is out of range: saturation and "
+                                                         "lightness go from 0% to 100%."));
+        percents[i] = number->Value;
+    }
+    return Taken(FromHsl({hue->Value, percents[0], percents[1]}));
+}
+
+// name(values), for rgb, rgba, QColor and RGB (as letter case goes, the same), hsl and hsla.
+ColorTextResult ReadFunction(QStringView text, qsizetype open) {
+    const QStringView name = text.left(open).trimmed();
+    const bool hsl = name.compare(u"hsl", Qt::CaseInsensitive) == 0 ||
+                     name.compare(u"hsla", Qt::CaseInsensitive) == 0;
+    const bool rgb = name.compare(u"rgb", Qt::CaseInsensitive) == 0 ||
+                     name.compare(u"rgba", Qt::CaseInsensitive) == 0 ||
+                     name.compare(u"qcolor", Qt::CaseInsensitive) == 0;
+    if (!hsl && !rgb)
+        return Refused(Quoted(name) + QStringLiteral(" is not a colour function: rgb(), rgba(), "
+                                                     "hsl(), hsla(), QColor() or RGB()."));
+    if (!text.endsWith(u')'))
+        return Refused(Quoted(text) + QStringLiteral(" does not end with \")\"."));
+    const std::optional<Arguments> arguments = SplitArguments(text.mid(open + 1).chopped(1));
+    if (!arguments)
+        return Refused(Quoted(text) + QStringLiteral(" does not hold three values, split by "
+                                                     "commas or blanks, and an optional alpha."));
+    if (!IsAlpha(arguments->Alpha))
+        return Refused(Quoted(arguments->Alpha) + QStringLiteral(" is not an alpha value."));
+    return hsl ? ReadHsl(*arguments) : ReadComponents(*arguments);
+}
+
+bool AllDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+} // namespace
+
+ColorTextResult ParseColorText(QStringView text) {
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return Refused(QStringLiteral("There is no text to read as a colour."));
+    if (trimmed.size() > LongestColorText)
+        return Refused(QStringLiteral("A text of %1 characters is too long to be a colour.")
+                           .arg(trimmed.size()));
+    if (trimmed.startsWith(u'#'))
+        return ReadHash(trimmed);
+    if (trimmed.startsWith(u"0x", Qt::CaseInsensitive))
+        return ReadColorRef(trimmed, trimmed.mid(2));
+    if (trimmed.startsWith(u'$'))
+        return ReadColorRef(trimmed, trimmed.mid(1));
+    if (AllDigits(trimmed))
+        return ReadIndex(trimmed);
+    if (const qsizetype open = trimmed.indexOf(u'('); open >= 0)
+        return ReadFunction(trimmed, open);
+    if (const std::optional<TColor> named = CssColorNamed(trimmed))
+        return Taken(*named);
+    return Refused(
+        Quoted(trimmed) +
+        QStringLiteral(" is not a colour: neither a colour form nor a CSS colour name."));
+}

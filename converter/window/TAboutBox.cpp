@@ -1,5 +1,6 @@
 #include "window/TAboutBox.h"
 
+#include "window/AccessibleNames.h"
 #include "window/DesignedLabel.h"
 #include "window/DialogFlags.h"
 #include "window/Resources.h"
@@ -42,6 +43,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, DialogFrameFlags) {
     ok->setGeometry(111, 180, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    NameAboutBoxForScreenReaders(this);
 }
 
 // QDialog closes on Esc; this box does not.

@@ -1,6 +1,8 @@
 #include "window/TForm1.h"
 
 #include "errorbox/ErrorBox.h"
+#include "model/DeveloperForms.h"
+#include "window/AccessibleNames.h"
 #include "window/ColorConversion.h"
 #include "window/CustomColors.h"
 #include "window/FieldEdit.h"
@@ -23,6 +25,7 @@ TForm1::TForm1(QWidget* parent) : TForm1(parent, WindowOnly{}) {
 
 TForm1::TForm1(QWidget* parent, WindowOnly) : QWidget(parent), Model_(this) {
     KeepNoSettings();
+    InstallAccessibleRoles();
     BuildWindow();
 }
 
@@ -85,6 +88,7 @@ void TForm1::SwatchColorSet(TColor color) {
     QPalette palette = Panel1_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     Panel1_->setPalette(palette);
+    Panel1_->setAccessibleDescription(FormatColor(DeveloperForm::Html, color));
 }
 
 void TForm1::FieldEdited(Field field, const QString& text) {

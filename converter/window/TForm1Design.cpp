@@ -7,6 +7,7 @@
 #include "window/TAboutBox.h"
 #include "window/TrackBar.h"
 #include "window/VclFont.h"
+#include "window/AccessibleNames.h"
 
 #include <QColorDialog>
 #include <QFrame>
@@ -112,6 +113,7 @@ void TForm1::BuildControls() {
     PopupMenu1_ = new QMenu(this);
     PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1_->addAction(QStringLiteral("About"))->setObjectName(QStringLiteral("About1"));
+    NameControlsForScreenReaders(this);
 }
 
 QColorDialog& TForm1::ColorDialog1() {

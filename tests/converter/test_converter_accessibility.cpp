@@ -1,0 +1,155 @@
+// What a screen reader finds in the converter's windows, walked in-process through QAccessible:
+// every visible control has a name and the right role, the edits are named by their labels, the
+// sliders R, G and B, and the swatch is described by its colour's value.
+
+#include "WindowTestSupport.h"
+#include "window/FieldEdit.h"
+#include "window/TForm1.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Expected {
+    QAccessible::Role Role;
+    QString Name; // empty: any name but none
+};
+
+// Every visible control of both windows, by designer name.
+const std::map<QString, Expected>& ExpectedControls() {
+    using R = QAccessible::Role;
+    static const std::map<QString, Expected> expected{
+        {"Form1", {R::Window, "Chromik"}},
+        {"Panel1", {R::Graphic, "Colour"}},
+        {"Bevel1", {R::Grouping, "for Win32"}},
+        {"Bevel2", {R::Grouping, "HTML (for internet)"}},
+        {"Label1", {R::StaticText, "RGB - HEX:"}},
+        {"Label2", {R::StaticText, "R"}},
+        {"Label3", {R::StaticText, "G"}},
+        {"Label4", {R::StaticText, "B"}},
+        {"Label5", {R::StaticText, "BGR - HEX:"}},
+        {"Label6", {R::StaticText, "Index c."}},
+        {"Edit1", {R::EditableText, "RGB - HEX:"}},
+        {"Edit2", {R::EditableText, "BGR - HEX:"}},
+        {"Edit3", {R::EditableText, "Index c."}},
+        {"RE", {R::EditableText, "R"}},
+        {"GE", {R::EditableText, "G"}},
+        {"BE", {R::EditableText, "B"}},
+        {"SpeedButton1", {R::Button, {}}},
+        {"SpeedButton2", {R::Button, {}}},
+        {"SpeedButton3", {R::Button, {}}},
+        {"TrackBarR", {R::Slider, "R"}},
+        {"TrackBarG", {R::Slider, "G"}},
+        {"TrackBarB", {R::Slider, "B"}},
+        {"Button1", {R::Button, "Color dialog >>>"}},
+        {"AboutBox", {R::Dialog, "About"}},
+        {"AboutPanel", {R::Grouping, {}}},
+        {"ProgramIcon", {R::Graphic, {}}},
+        {"ProductName", {R::StaticText, "Product Name: Chromik"}},
+        {"Version", {R::StaticText, "Version: 1.1"}},
+        {"Copyright", {R::StaticText, {}}},
+        {"Comments", {R::StaticText, {}}},
+        {"Contact", {R::StaticText, {}}},
+        {"OKButton", {R::Button, "OK"}},
+    };
+    return expected;
+}
+
+// Walks the tree below the interface; lists what is wrong with each visible control and collects
+// the names of those it met.
+void Walk(QAccessibleInterface* control, QStringList& problems, QStringList& met) {
+    if (!control || control->state().invisible)
+        return;
+    const QString name = control->object()->objectName();
+    met << name;
+    const auto expected = ExpectedControls().find(name);
+    const QString spoken = control->text(QAccessible::Name);
+    if (expected == ExpectedControls().end())
+        problems << name + ": not expected";
+    else if (control->role() != expected->second.Role)
+        problems << name + QString(": role %1").arg(int(control->role()));
+    else if (spoken.isEmpty() ||
+             (!expected->second.Name.isEmpty() && spoken != expected->second.Name))
+        problems << name + ": named \"" + spoken + "\"";
+    for (int i = 0; i < control->childCount(); ++i)
+        Walk(control->child(i), problems, met);
+}
+
+// The walk must meet every visible control of the window.
+void CheckWindow(QWidget* window) {
+    QStringList problems, met, visible{window->objectName()};
+    Walk(QAccessible::queryAccessibleInterface(window), problems, met);
+    for (const QWidget* child : window->findChildren<QWidget*>())
+        if (child->isVisible())
+            visible << child->objectName();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+    met.sort();
+    visible.sort();
+    QCOMPARE(met, visible);
+}
+
+} // namespace
+
+class TestConverterAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        Form_ = TForm1::ShowNew();
+        QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
+    }
+    void cleanup() { Form_.reset(); }
+
+    void everyVisibleControlOfTheWindowIsNamed() { CheckWindow(Form_.get()); }
+
+    void everyVisibleControlOfTheAboutBoxIsNamed() {
+        bool checked = false;
+        WhenModalOpens([&](QWidget* about) {
+            CheckWindow(about);
+            checked = !QTest::currentTestFailed();
+            static_cast<QDialog*>(about)->accept();
+        });
+        Form_->findChild<QMenu*>("PopupMenu1")->actions().constFirst()->trigger();
+        QVERIFY(checked);
+    }
+
+    void editsHaveTheirLabelsAsBuddies() {
+        const std::pair<const char*, const char*> pairs[] = {
+            {"Label1", "Edit1"}, {"Label5", "Edit2"}, {"Label6", "Edit3"},
+            {"Label2", "RE"},    {"Label3", "GE"},    {"Label4", "BE"}};
+        for (const auto& [labelName, editName] : pairs) {
+            auto* label = Form_->findChild<QLabel*>(labelName);
+            auto* edit = Form_->findChild<FieldEdit*>(editName);
+            QCOMPARE(label->buddy(), edit);
+            const auto relations =
+                QAccessible::queryAccessibleInterface(edit)->relations(QAccessible::Label);
+            QCOMPARE(relations.size(), 1);
+            QCOMPARE(relations.first().first->object(), label);
+        }
+    }
+
+    void swatchIsDescribedByItsValue() {
+        QAccessibleInterface* swatch =
+            QAccessible::queryAccessibleInterface(Form_->findChild<QWidget*>("Panel1"));
+        QCOMPARE(swatch->text(QAccessible::Description), "#000000");
+        auto* edit = Form_->findChild<FieldEdit*>("Edit1");
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, "1e90ff");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(swatch->text(QAccessible::Description), "#1E90FF");
+    }
+
+private:
+    std::unique_ptr<TForm1> Form_;
+};
+
+QTEST_MAIN(TestConverterAccessibility)
+
+#include "test_converter_accessibility.moc"

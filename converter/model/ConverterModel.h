@@ -51,6 +51,8 @@ public:
     void TrackBarChange(Slider slider, int position);
     // The user confirmed color, a plain colour within MaxColor, in the colour dialog.
     void ColorDialogAccepted(TColor color);
+    // A colour picked from the screen or pasted: taken exactly as a confirmed dialog colour.
+    void ColorTaken(TColor color) { ColorDialogAccepted(color); }
 
     // The input paths of Edit1, Edit2, Edit3 and of the component fields, and the refresh.
     void HEXclick();

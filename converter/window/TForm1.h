@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+class DeveloperActions;
 class FieldEdit;
 class QColorDialog;
 class QFrame;
@@ -68,6 +69,7 @@ private:
     std::array<QToolButton*, 3> SpeedButtons_{}; // SpeedButton1 to SpeedButton3
     QPushButton* Button1_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
+    DeveloperActions* DeveloperActions_ = nullptr;
     std::unique_ptr<TAboutBox> AboutBox_;
     std::unique_ptr<QColorDialog> ColorDialog1_;
 };

@@ -1,13 +1,14 @@
 #include "window/TForm1.h"
 
+#include "window/AccessibleNames.h"
 #include "window/DesignedLabel.h"
+#include "window/DeveloperActions.h"
 #include "window/DialogFlags.h"
 #include "window/FieldEdit.h"
 #include "window/Resources.h"
 #include "window/TAboutBox.h"
 #include "window/TrackBar.h"
 #include "window/VclFont.h"
-#include "window/AccessibleNames.h"
 
 #include <QColorDialog>
 #include <QFrame>
@@ -113,6 +114,9 @@ void TForm1::BuildControls() {
     PopupMenu1_ = new QMenu(this);
     PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1_->addAction(QStringLiteral("About"))->setObjectName(QStringLiteral("About1"));
+    DeveloperActions_ = new DeveloperActions(
+        this, PopupMenu1_, [this] { return Model_.SwatchColor(); },
+        [this](TColor color) { Model_.ColorTaken(color); });
     NameControlsForScreenReaders(this);
 }
 

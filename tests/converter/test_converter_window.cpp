@@ -332,8 +332,10 @@ void TestConverterWindow::rightClickOffersAbout() {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), "PopupMenu1");
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().first()->text(), "About");
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items << (action->isSeparator() ? "-" : action->text());
+    QCOMPARE(items, (QStringList{"About", "-", "Pick from screen", "Copy as", "Paste colour"}));
     menu->close();
 }
 

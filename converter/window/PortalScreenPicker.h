@@ -1,0 +1,33 @@
+#pragma once
+
+#include "window/ScreenPicker.h"
+
+#include <QVariantMap>
+
+class QDBusPendingCallWatcher;
+
+// Picks through the desktop portal's Screenshot.PickColor, the only way a Wayland program may read
+// the screen. The portal answers on a request object of its own with the Response signal; the
+// request's path is known before the call from our bus name and a handle_token, so the answer is
+// listened for before it can come.
+class PortalScreenPicker : public ScreenPicker {
+    Q_OBJECT
+public:
+    explicit PortalScreenPicker(QWidget* window);
+    void Start() override;
+
+private slots:
+    void Response(uint response, const QVariantMap& results);
+
+private:
+    void CheckVersion();
+    void VersionKnown(QDBusPendingCallWatcher* watcher);
+    void CallAnswered(QDBusPendingCallWatcher* watcher);
+    void ListenTo(const QString& requestPath);
+    void Finish();
+    QString ParentWindow() const;
+
+    QWidget* Window_;
+    QString RequestPath_; // of the pick under way; empty when none is
+    int Tokens_ = 0;
+};

@@ -65,6 +65,8 @@ void PortalScreenPicker::CheckVersion() {
                            .arg(bus.lastError().message()));
         return;
     }
+    bus.connect(Portal, QString(), Request, QStringLiteral("Response"), this,
+                SLOT(Response(uint, QVariantMap)));
     QDBusMessage get = QDBusMessage::createMethodCall(
         Portal, PortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
@@ -98,20 +100,24 @@ void PortalScreenPicker::Start() {
     Finish();
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString token = QStringLiteral("chromik%1").arg(++Tokens_);
-    ListenTo(RequestPathFor(bus, token));
+    RequestPath_ = RequestPathFor(bus, token);
 
     QDBusMessage call =
         QDBusMessage::createMethodCall(Portal, PortalPath, Screenshot, QStringLiteral("PickColor"));
     call << ParentWindow() << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, &PortalScreenPicker::CallAnswered);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, path = RequestPath_](QDBusPendingCallWatcher* answered) {
+                CallAnswered(answered, path);
+            });
 }
 
 // Portals older than the handle_token may answer on another path, which the reply names.
-void PortalScreenPicker::CallAnswered(QDBusPendingCallWatcher* watcher) {
+void PortalScreenPicker::CallAnswered(QDBusPendingCallWatcher* watcher, const QString& path) {
     watcher->deleteLater();
     const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-    if (RequestPath_.isEmpty())
+    // Answered already, or given up for a newer pick.
+    if (RequestPath_ != path)
         return;
     if (reply.isError()) {
         Finish();
@@ -119,11 +125,12 @@ void PortalScreenPicker::CallAnswered(QDBusPendingCallWatcher* watcher) {
                         .arg(reply.error().message()));
         return;
     }
-    if (reply.value().path() != RequestPath_)
-        ListenTo(reply.value().path());
+    RequestPath_ = reply.value().path();
 }
 
 void PortalScreenPicker::Response(uint response, const QVariantMap& results) {
+    if (RequestPath_.isEmpty() || message().path() != RequestPath_)
+        return;
     Finish();
     if (response == UserCancelled) {
         emit Cancelled();
@@ -138,19 +145,7 @@ void PortalScreenPicker::Response(uint response, const QVariantMap& results) {
                         : QStringLiteral("The desktop portal could not pick a colour."));
 }
 
-void PortalScreenPicker::ListenTo(const QString& requestPath) {
-    Finish();
-    RequestPath_ = requestPath;
-    QDBusConnection::sessionBus().connect(Portal, RequestPath_, Request, QStringLiteral("Response"),
-                                          this, SLOT(Response(uint, QVariantMap)));
-}
-
 void PortalScreenPicker::Finish() {
-    if (RequestPath_.isEmpty())
-        return;
-    QDBusConnection::sessionBus().disconnect(Portal, RequestPath_, Request,
-                                             QStringLiteral("Response"), this,
-                                             SLOT(Response(uint, QVariantMap)));
     RequestPath_.clear();
 }
 

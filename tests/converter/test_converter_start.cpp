@@ -10,9 +10,11 @@
 #include "window/RunChromik.h"
 #include "window/TForm1.h"
 
+#include <QAction>
 #include <QColorDialog>
 #include <QDirIterator>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,13 +25,17 @@ namespace {
 const char* const ChildVariable = "CHROMIK_START_CHILD";
 
 // The child, once its window shows: reports the layout direction, the style and the platform,
-// confirms the colour dialog with a custom colour set, and ends the program.
+// copies the colour in every form and pastes the last, confirms the colour dialog with a custom
+// colour set, and ends the program.
 void ReportOnceShown() {
     WhenShown<TForm1>([](TForm1& form) {
         std::printf(
             "%s %s %s\n", QApplication::layoutDirection() == Qt::LeftToRight ? "ltr" : "rtl",
             qPrintable(QApplication::style()->name()), qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
+        for (QAction* copy : form.findChild<QMenu*>("CopyAs1")->actions())
+            copy->trigger();
+        form.findChild<QAction*>("PasteColor1")->trigger();
         WhenModalOpens([](QWidget* modal) {
             QColorDialog::setCustomColor(3, QColor(1, 2, 3));
             static_cast<QDialog*>(modal)->accept();

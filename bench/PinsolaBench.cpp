@@ -174,8 +174,8 @@ void MakeCase(const Arguments& args) {
 }
 
 // One conversion of pinsola-import for a 1920 x 1080 screen, in its two halves: decoding the
-// file's first page, and cleaning it into a template. The goal is cleaning at most 3 times the
-// decoding.
+// file's first page, and cleaning it into a template (levelling the light included). The goal is
+// cleaning at most 3 times the decoding.
 void Import(const Arguments& args) {
     if (args.Positional.size() != 1)
         throw UsageError{};
@@ -185,9 +185,12 @@ void Import(const Arguments& args) {
     const auto decode = [&] { page = OpenPageSource(path)->Render(0, options.Area); };
     const std::vector<double> decoding = Time(
         args.Repeats, [] {}, decode);
-    QImage result;
+    // Each cleaning takes over a copy of the page made before its clock starts, as the tool
+    // hands its one decoded page over.
+    QImage input, result;
     const std::vector<double> cleaning = Time(
-        args.Repeats, [] {}, [&] { result = MakeTemplate(page, options).Image; });
+        args.Repeats, [&] { input = page.copy(); },
+        [&] { result = MakeTemplate(std::move(input), options).Image; });
     std::printf("page=%dx%d template=%dx%d decode_median_ms=%.2f clean_median_ms=%.2f "
                 "x_decode=%.2f\n",
                 page.width(), page.height(), result.width(), result.height(), Median(decoding),

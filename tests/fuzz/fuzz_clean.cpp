@@ -1,7 +1,9 @@
-// Feeds small arbitrary grey pages and cleaning settings to the cleaning stage of pinsola-import.
+// Feeds small arbitrary grey pages and cleaning settings to the cleaning stage of pinsola-import:
+// the levelling of the light, then the scaling and cleaning of a part of the levelled page.
 
 #include "FuzzSupport.h"
 #include "cleaning/CleanPage.h"
+#include "cleaning/LevelLight.h"
 #include "cleaning/Regions.h"
 
 #include <QImage>
@@ -16,12 +18,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Specks are what fits within the close distance; anything larger is a shape.
     options.Despeckle = in.Byte() % (options.CloseGaps + 1);
     options.LineWidth = 1 + in.Byte() % 4;
+    // The part cleaned reaches this far past the page on every side.
+    const int pad = in.Byte() % 4;
     QImage grey(width, height, QImage::Format_Grayscale8);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             grey.scanLine(y)[x] = in.Byte();
 
-    const QImage result = CleanPage(grey, asked, threshold, options);
+    // Levelling keeps the size, never darkens a pixel and counts the page as it came.
+    QImage levelled = grey.copy();
+    const PageLight light = LevelLight(levelled);
+    FUZZ_CHECK(levelled.size() == grey.size());
+    FUZZ_CHECK(light.Before == HistogramOf(grey));
+    FUZZ_CHECK(light.DarkShare >= 0 && light.DarkShare <= 1);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            FUZZ_CHECK(levelled.constScanLine(y)[x] >= grey.constScanLine(y)[x]);
+
+    const QRect from = levelled.rect().adjusted(-pad, -pad, pad, pad);
+    const QImage result = CleanPage(levelled, from, asked, threshold, options);
     FUZZ_CHECK(result.size() == asked);
     for (int y = 0; y < asked.height(); ++y)
         for (int x = 0; x < asked.width(); ++x) {
@@ -30,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
 
     // Every ink shape of the scaled page wider or taller than the close distance stays ink.
-    const InkMask ink = Binarise(ScaleKeepingLines(grey, asked), threshold);
+    const InkMask ink = Binarise(ScaleKeepingLines(levelled, from, asked), threshold);
     ForEachRegion(ink, true, [&](const Region& region) {
         if (region.Bounds.width() <= options.CloseGaps &&
             region.Bounds.height() <= options.CloseGaps)

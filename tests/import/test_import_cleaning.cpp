@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cstring>
+
 namespace {
 
 // Every ink pixel lies in a width x width square of ink.
@@ -153,7 +155,7 @@ private slots:
         const int threshold = *OtsuThreshold(histogram);
         const int scaled = ScaledThreshold(*TonesOf(histogram, threshold), threshold, scale);
         const QSize size(int(1400 * scale), int(1400 * scale));
-        const InkMask ink = Binarise(ScaleKeepingLines(page, size), scaled);
+        const InkMask ink = Binarise(ScaleKeepingLines(page, page.rect(), size), scaled);
         const int row = int(703 * scale), column = int(301 * scale);
         for (int i = 0; i < size.width(); ++i) {
             QVERIFY2(ink.At(i, row - 1) || ink.At(i, row) || ink.At(i, row + 1), "row broken");
@@ -180,7 +182,8 @@ private slots:
         QVERIFY(DrawingBounds(WhiteGrey(50, 50), 128).isEmpty());
     }
 
-    // Against the darkest level of each square looked up pixel by pixel.
+    // Against the darkest level of each square looked up pixel by pixel, the page fed a row at a
+    // time.
     void darkenThinLinesTakesTheDarkestAround_data() {
         QTest::addColumn<int>("width");
         for (const int width : {2, 3, 5, 8})
@@ -193,7 +196,18 @@ private slots:
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x)
                 page.scanLine(y)[x] = uchar(random.bounded(256));
-        const QImage dark = DarkenThinLines(page, width);
+        QImage dark(page.size(), QImage::Format_Grayscale8);
+        DarkenThinLines stream(page.width(), width);
+        int row = 0;
+        const auto take = [&](const uchar* done) {
+            if (done)
+                std::memcpy(dark.scanLine(row++), done, std::size_t(page.width()));
+        };
+        for (int y = 0; y < page.height(); ++y)
+            take(stream.Push(page.constScanLine(y)));
+        while (const uchar* done = stream.Finish())
+            take(done);
+        QCOMPARE(row, page.height());
         const int before = (width - 1) / 2;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x) {

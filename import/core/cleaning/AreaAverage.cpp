@@ -2,16 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
-// How much of each page pixel along one axis goes into each result pixel, in 1/65536ths of the
-// result pixel's value.
-struct Share {
-    int Source;
-    std::uint32_t Weight;
-};
+using Share = AreaAverage::Share;
 
 std::vector<std::vector<Share>> SharesAlong(int sourceLength, int resultLength) {
     std::vector<std::vector<Share>> shares(static_cast<std::size_t>(resultLength));
@@ -36,33 +30,38 @@ std::vector<std::vector<Share>> SharesAlong(int sourceLength, int resultLength) 
 
 } // namespace
 
-QImage AreaAverage(const QImage& grey, QSize size) {
-    const auto across = SharesAlong(grey.width(), size.width());
-    const auto down = SharesAlong(grey.height(), size.height());
-    // Rows first, into 16.16 fixed point; then whole rows are added together going down.
-    std::vector<std::uint32_t> narrow(std::size_t(size.width()) * grey.height());
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* in = grey.constScanLine(y);
-        std::uint32_t* out = narrow.data() + std::size_t(y) * size.width();
-        for (int x = 0; x < size.width(); ++x) {
-            std::uint32_t sum = 0;
-            for (const Share& share : across[std::size_t(x)])
-                sum += in[share.Source] * share.Weight;
-            out[x] = sum;
-        }
+AreaAverage::AreaAverage(QSize pageSize, QSize size)
+    : across_(SharesAlong(pageSize.width(), size.width())),
+      down_(SharesAlong(pageSize.height(), size.height())), narrow_(std::size_t(size.width())),
+      sums_(2 * std::size_t(size.width()), 0), result_(size, QImage::Format_Grayscale8) {}
+
+void AreaAverage::Add(const uchar* row) {
+    // Across first, into 16.16 fixed point.
+    for (std::size_t x = 0; x < narrow_.size(); ++x) {
+        std::uint32_t sum = 0;
+        for (const Share& share : across_[x])
+            sum += row[share.Source] * share.Weight;
+        narrow_[x] = sum;
     }
-    QImage result(size, QImage::Format_Grayscale8);
-    std::vector<std::uint64_t> row(std::size_t(size.width()));
-    for (int y = 0; y < size.height(); ++y) {
-        std::fill(row.begin(), row.end(), 0);
-        for (const Share& share : down[std::size_t(y)]) {
-            const std::uint32_t* in = narrow.data() + std::size_t(share.Source) * size.width();
-            for (int x = 0; x < size.width(); ++x)
-                row[std::size_t(x)] += std::uint64_t(in[x]) * share.Weight;
-        }
-        uchar* out = result.scanLine(y);
-        for (int x = 0; x < size.width(); ++x)
-            out[x] = uchar((row[std::size_t(x)] + (std::uint64_t(1) << 31)) >> 32);
+    // A page row goes into the result rows it overlaps: at most two, since each result row
+    // spans at least one page row.
+    for (int r = finished_; r < result_.height() && r <= finished_ + 1; ++r)
+        for (const Share& share : down_[std::size_t(r)])
+            if (share.Source == added_) {
+                std::uint64_t* sum = sums_.data() + std::size_t(r % 2) * narrow_.size();
+                for (std::size_t x = 0; x < narrow_.size(); ++x)
+                    sum[x] += std::uint64_t(narrow_[x]) * share.Weight;
+            }
+    ++added_;
+    while (finished_ < result_.height() && down_[std::size_t(finished_)].back().Source < added_)
+        FinishRow(finished_++);
+}
+
+void AreaAverage::FinishRow(int row) {
+    std::uint64_t* sum = sums_.data() + std::size_t(row % 2) * narrow_.size();
+    uchar* out = result_.scanLine(row);
+    for (std::size_t x = 0; x < narrow_.size(); ++x) {
+        out[x] = uchar((sum[x] + (std::uint64_t(1) << 31)) >> 32);
+        sum[x] = 0;
     }
-    return result;
 }

@@ -9,16 +9,51 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
-QImage ScaleKeepingLines(const QImage& grey, QSize size) {
-    if (grey.size() == size)
+namespace {
+
+// Row y of the page within from's columns, white where it reaches past the page.
+const uchar* RowOnPaper(const QImage& grey, const QRect& from, int y, std::vector<uchar>& row) {
+    std::fill(row.begin(), row.end(), uchar(255));
+    const QRect inside = QRect(from.left(), y, from.width(), 1) & grey.rect();
+    if (!inside.isEmpty())
+        std::memcpy(row.data() + (inside.left() - from.left()),
+                    grey.constScanLine(y) + inside.left(), std::size_t(inside.width()));
+    return row.data();
+}
+
+QImage OnWhitePaper(const QImage& grey, const QRect& from) {
+    if (from == grey.rect())
         return grey;
-    const double scale =
-        std::min(double(size.width()) / grey.width(), double(size.height()) / grey.height());
-    if (size.width() > grey.width() || size.height() > grey.height())
-        return grey.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    QImage paper(from.size(), QImage::Format_Grayscale8);
+    std::vector<uchar> row(std::size_t(from.width()));
+    for (int y = 0; y < from.height(); ++y)
+        std::memcpy(paper.scanLine(y), RowOnPaper(grey, from, from.top() + y, row),
+                    std::size_t(from.width()));
+    return paper;
+}
+
+} // namespace
+
+QImage ScaleKeepingLines(const QImage& grey, const QRect& from, QSize size) {
+    if (from.size() == size)
+        return OnWhitePaper(grey, from);
+    if (size.width() > from.width() || size.height() > from.height())
+        return OnWhitePaper(grey, from)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_Grayscale8);
-    return AreaAverage(DarkenThinLines(grey, int(std::ceil(1 / scale))), size);
+    const double scale =
+        std::min(double(size.width()) / from.width(), double(size.height()) / from.height());
+    DarkenThinLines dark(from.width(), int(std::ceil(1 / scale)));
+    AreaAverage average(from.size(), size);
+    std::vector<uchar> row(std::size_t(from.width()));
+    for (int y = from.top(); y <= from.bottom(); ++y)
+        if (const uchar* darkened = dark.Push(RowOnPaper(grey, from, y, row)))
+            average.Add(darkened);
+    while (const uchar* darkened = dark.Finish())
+        average.Add(darkened);
+    return average.Result();
 }
 
 InkMask Binarise(const QImage& grey, int threshold) {
@@ -51,6 +86,8 @@ QImage BlackAndWhite(const InkMask& mask) {
     return image;
 }
 
-QImage CleanPage(const QImage& grey, QSize size, int threshold, const CleaningOptions& options) {
-    return BlackAndWhite(CleanInk(Binarise(ScaleKeepingLines(grey, size), threshold), options));
+QImage CleanPage(const QImage& grey, const QRect& from, QSize size, int threshold,
+                 const CleaningOptions& options) {
+    return BlackAndWhite(
+        CleanInk(Binarise(ScaleKeepingLines(grey, from, size), threshold), options));
 }

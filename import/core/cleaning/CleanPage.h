@@ -3,6 +3,7 @@
 #include "cleaning/InkMask.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 // How the ink of a page is cleaned once it has its final size; all distances in pixels of the
@@ -13,10 +14,12 @@ struct CleaningOptions {
     int LineWidth = 2; // every line ends at least this wide
 };
 
-// The grey page scaled smoothly to size: every pixel the average of what it covers. Scaling down,
-// the ink is first spread over as many page pixels as one result pixel spans, so that lines
-// thinner than a result pixel arrive as dark as their ink instead of fading to paper.
-QImage ScaleKeepingLines(const QImage& grey, QSize size);
+// The part `from` of the grey page scaled smoothly to size, white paper where it reaches past the
+// page: every pixel the average of what it covers. Scaling down, the ink is first spread over as
+// many page pixels as one result pixel spans, so that lines thinner than a result pixel arrive
+// as dark as their ink instead of fading to paper. The page is read a row at a time, so scaling
+// down holds little more than the result.
+QImage ScaleKeepingLines(const QImage& grey, const QRect& from, QSize size);
 
 InkMask Binarise(const QImage& grey, int threshold);
 
@@ -27,6 +30,7 @@ InkMask CleanInk(const InkMask& mask, const CleaningOptions& options);
 // A 24-bit image of pure black ink on pure white paper.
 QImage BlackAndWhite(const InkMask& mask);
 
-// An 8-bit grey page scaled to size and cleaned into black and white; grey levels at or below
-// threshold are ink.
-QImage CleanPage(const QImage& grey, QSize size, int threshold, const CleaningOptions& options);
+// The part `from` of an 8-bit grey page scaled to size and cleaned into black and white; grey
+// levels at or below threshold are ink.
+QImage CleanPage(const QImage& grey, const QRect& from, QSize size, int threshold,
+                 const CleaningOptions& options);

@@ -2,5 +2,6 @@
 
 #include <QImage>
 
-// The picture as 8-bit grey, its transparent parts laid on white paper.
-QImage GreyOnWhite(const QImage& picture);
+// The picture as 8-bit grey, its transparent parts laid on white paper. A 32-bit picture held
+// nowhere else is turned grey in its own memory, so a large page never needs a second copy.
+QImage GreyOnWhite(QImage picture);

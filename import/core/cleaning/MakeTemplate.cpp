@@ -3,34 +3,36 @@
 #include "cleaning/CleanPage.h"
 #include "cleaning/GreyLevels.h"
 #include "cleaning/GreyOnWhite.h"
+#include "cleaning/LevelLight.h"
 #include "cleaning/TrimMargins.h"
 #include "sources/ImportError.h"
 #include "sources/PageLayout.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
 // Below this difference between ink and paper, what the threshold splits is the paper's grain.
 constexpr int MinimumContrast = 48;
+// Beyond this share of the page in dark areas that no light explains, the tones the page came
+// with are the picture's own.
+constexpr double PictureDarkShare = 0.02;
 
-// The part of the page inside rect; white paper where rect reaches past the page.
-QImage OnWhitePaper(const QImage& grey, const QRect& rect) {
-    QImage paper(rect.size(), QImage::Format_Grayscale8);
-    paper.fill(255);
-    const QRect inside = rect & grey.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        std::memcpy(paper.scanLine(y - rect.top()) + (inside.left() - rect.left()),
-                    grey.constScanLine(y) + inside.left(), std::size_t(inside.width()));
-    return paper;
+bool HasContinuousTones(const GreyHistogram& histogram) {
+    const std::optional<int> threshold = OtsuThreshold(histogram);
+    const std::optional<PageTones> tones =
+        threshold ? TonesOf(histogram, *threshold) : std::nullopt;
+    return tones && LooksLikePhoto(*tones);
 }
 
 } // namespace
 
-TemplatePicture MakeTemplate(const QImage& page, const TemplateOptions& options) {
-    const QImage grey = GreyOnWhite(page);
+TemplatePicture MakeTemplate(QImage page, const TemplateOptions& options) {
+    QImage grey = GreyOnWhite(std::move(page));
+    // The light is evened out first, so that ink is told from paper by its contrast to the paper
+    // around it, wherever it lies on a photographed page.
+    const PageLight light = LevelLight(grey);
     const GreyHistogram histogram = HistogramOf(grey);
     const std::optional<int> threshold =
         options.Threshold ? options.Threshold : OtsuThreshold(histogram);
@@ -48,9 +50,12 @@ TemplatePicture MakeTemplate(const QImage& page, const TemplateOptions& options)
     // The border is taken from the page around the drawing, so that scaling treats the drawing's
     // outermost lines like any other.
     const int pad = border > 0 ? std::max(1, int(std::lround(border / layout.Scale))) : 0;
-    const QImage framed = OnWhitePaper(grey, drawing.adjusted(-pad, -pad, pad, pad));
+    const QRect framed = drawing.adjusted(-pad, -pad, pad, pad);
 
+    // A photographed line drawing is ink and paper once levelled; shading and photos of scenes
+    // keep their tones, or have them in areas darker than any light leaves paper.
+    const bool photo = LooksLikePhoto(*tones) ||
+                       (light.DarkShare > PictureDarkShare && HasContinuousTones(light.Before));
     const int scaledThreshold = ScaledThreshold(*tones, *threshold, layout.Scale);
-    return {CleanPage(framed, layout.Size, scaledThreshold, options.Cleaning),
-            LooksLikePhoto(*tones)};
+    return {CleanPage(grey, framed, layout.Size, scaledThreshold, options.Cleaning), photo};
 }

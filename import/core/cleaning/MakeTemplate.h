@@ -10,7 +10,7 @@
 struct TemplateOptions {
     QSize Area{1810, 1023};       // the drawing area the template is shown in
     bool KeepMargins = false;     // keep the whole page instead of trimming to the drawing
-    std::optional<int> Threshold; // grey level of the page at or below which is ink; else found
+    std::optional<int> Threshold; // grey level of the levelled page at or below which is ink
     CleaningOptions Cleaning;
 };
 
@@ -19,5 +19,7 @@ struct TemplatePicture {
     bool LooksLikePhoto = false;
 };
 
-// Turns one rendered page into a template. Throws ImportError when the page holds no drawing.
-TemplatePicture MakeTemplate(const QImage& page, const TemplateOptions& options);
+// Turns one rendered page into a template: grey on white, its light levelled, trimmed, scaled
+// and cleaned. The page is taken over, so that a large one is worked on in its own memory.
+// Throws ImportError when the page holds no drawing.
+TemplatePicture MakeTemplate(QImage page, const TemplateOptions& options);

@@ -1,6 +1,8 @@
 #include "job/StagedWrite.h"
 
 #include "files/BlockWriter.h"
+#include "files/MoveInNew.h"
+#include "files/WriteThrough.h"
 #include "sources/ImportError.h"
 
 #include <QCoreApplication>
@@ -8,12 +10,7 @@
 #include <QFile>
 #include <QImageWriter>
 
-#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,42 +20,10 @@ QString StagedPath(const QDir& folder, const QString& name) {
         QStringLiteral(".%1.%2.new").arg(name).arg(QCoreApplication::applicationPid()));
 }
 
-bool WriteBitmap(const QImage& image, const QString& path) {
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
+bool WriteBitmap(const QImage& image, QFile& file) {
     BlockWriter blocks(file);
-    const bool written =
-        QImageWriter(&blocks, "bmp").write(image.convertToFormat(QImage::Format_RGB888)) &&
-        blocks.Finish() && file.flush() && fsync(file.handle()) == 0;
-    file.close();
-    if (!written)
-        QFile::remove(path);
-    return written;
-}
-
-// A name taken by anything, a dangling link included.
-bool NameTaken(const QString& path) {
-    std::error_code error;
-    return std::filesystem::exists(
-        std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), error));
-}
-
-bool MoveOver(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-// Moves in only where no file is, in one step; a file system that cannot promise it gets a check
-// just before.
-bool MoveInBeside(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
-    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    return !NameTaken(to) && MoveOver(from, to);
+    return QImageWriter(&blocks, "bmp").write(image.convertToFormat(QImage::Format_RGB888)) &&
+           blocks.Finish();
 }
 
 } // namespace
@@ -69,17 +34,24 @@ WriteResult WriteTemplateFile(const QImage& image, const QString& folder, const 
     if (!dir.mkpath(QStringLiteral(".")))
         throw ImportError(QStringLiteral("cannot create the folder %1").arg(dir.absolutePath()));
     const QString target = dir.absoluteFilePath(name);
-    if (!replace && NameTaken(target))
-        return WriteResult::AlreadyExists;
     const QString staged = StagedPath(dir, name);
-    if (!WriteBitmap(image, staged))
+    if (!WriteThrough(staged, [&](QFile& file) { return WriteBitmap(image, file); }))
         throw ImportError(QStringLiteral("cannot write %1").arg(target));
-    const bool moved = replace ? MoveOver(staged, target) : MoveInBeside(staged, target);
-    if (!moved) {
-        QFile::remove(staged);
-        if (!replace && NameTaken(target))
+    if (replace) {
+        if (std::rename(QFile::encodeName(staged).constData(),
+                        QFile::encodeName(target).constData()) == 0)
+            return WriteResult::Written;
+    } else {
+        switch (MoveInNew(staged, target)) {
+        case MoveInResult::Moved:
+            return WriteResult::Written;
+        case MoveInResult::NameTaken:
+            QFile::remove(staged);
             return WriteResult::AlreadyExists;
-        throw ImportError(QStringLiteral("cannot write %1").arg(target));
+        case MoveInResult::Failed:
+            break;
+        }
     }
-    return WriteResult::Written;
+    QFile::remove(staged);
+    throw ImportError(QStringLiteral("cannot write %1").arg(target));
 }

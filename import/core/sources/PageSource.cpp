@@ -1,45 +1,36 @@
 #include "sources/PageSource.h"
 
 #include "sources/ImportError.h"
-#include "sources/InputLimits.h"
+#include "sources/InputFile.h"
 #include "sources/PdfSource.h"
 #include "sources/RasterSource.h"
 #include "sources/SvgSource.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
 
-bool IsPdf(QFile& file) {
-    // Readers accept a PDF header anywhere in the first kilobyte.
-    return file.peek(1024).contains("%PDF-");
+// Readers accept a PDF header anywhere in the first kilobyte.
+bool IsPdf(const QByteArray& start) {
+    return start.left(1024).contains("%PDF-");
 }
+
+// Far enough for an XML declaration, comments and a document type before the svg element.
+constexpr qint64 SvgLookAhead = 64 * 1024;
 
 } // namespace
 
 std::unique_ptr<PageSource> OpenPageSource(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw ImportError(QStringLiteral("no such file"));
-    if (info.isDir())
-        throw ImportError(QStringLiteral("is a folder, not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ImportError(QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    if (file.size() == 0)
-        throw ImportError(QStringLiteral("is empty"));
-    if (file.size() > MaxInputBytes)
-        throw ImportError(QStringLiteral("is too large: over %1 MB").arg(MaxInputBytes >> 20));
-    if (IsPdf(file))
-        return OpenPdfSource(path);
-    const QByteArray format = QImageReader::imageFormat(&file);
-    file.close();
-    if (format == "svg" || format == "svgz")
-        return OpenSvgSource(path);
+    std::unique_ptr<QFile> file = OpenInputFile(path);
+    const QByteArray start = file->peek(SvgLookAhead);
+    if (IsPdf(start))
+        return OpenPdfSource(std::move(file));
+    const QByteArray format = QImageReader::imageFormat(file.get());
+    // SVG is never left to an image plugin: only librsvg draws it.
+    if (LooksLikeSvg(start) || format == "svg" || format == "svgz")
+        return OpenSvgSource(file->readAll());
     if (!format.isEmpty())
-        return OpenRasterSource(path);
+        return OpenRasterSource(std::move(file));
     throw ImportError(QStringLiteral(
         "is not a picture, SVG or PDF this tool can read (PNG, JPEG, GIF, BMP, WebP, TIFF, ...)"));
 }

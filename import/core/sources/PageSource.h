@@ -20,5 +20,6 @@ public:
 };
 
 // Opens the file at path as whatever kind of input its content shows. Throws ImportError when the
-// file is missing, a folder, unreadable, empty, too large or of no kind the tool reads.
+// file is missing, no regular file (a folder, a pipe, a device), unreadable, empty, too large or
+// of no kind the tool reads.
 std::unique_ptr<PageSource> OpenPageSource(const QString& path);

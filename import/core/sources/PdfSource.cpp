@@ -13,8 +13,6 @@ QString LoadFailure(QPdfDocument::Error error) {
     case QPdfDocument::Error::IncorrectPassword:
     case QPdfDocument::Error::UnsupportedSecurityScheme:
         return QStringLiteral("is encrypted: a PDF with a password cannot be read");
-    case QPdfDocument::Error::FileNotFound:
-        return QStringLiteral("no such file");
     default:
         return QStringLiteral("cannot be decoded: not a valid PDF document");
     }
@@ -22,10 +20,10 @@ QString LoadFailure(QPdfDocument::Error error) {
 
 class PdfSource final : public PageSource {
 public:
-    explicit PdfSource(const QString& path) {
-        const QPdfDocument::Error error = document_.load(path);
-        if (error != QPdfDocument::Error::None)
-            throw ImportError(LoadFailure(error));
+    explicit PdfSource(std::unique_ptr<QFile> file) : file_(std::move(file)) {
+        document_.load(file_.get());
+        if (document_.status() != QPdfDocument::Status::Ready)
+            throw ImportError(LoadFailure(document_.error()));
         if (document_.pageCount() < 1)
             throw ImportError(QStringLiteral("is empty: the document has no pages"));
         if (document_.pageCount() > MaxDocumentPages)
@@ -47,11 +45,12 @@ public:
     }
 
 private:
+    std::unique_ptr<QFile> file_; // read by the document while it lives
     QPdfDocument document_;
 };
 
 } // namespace
 
-std::unique_ptr<PageSource> OpenPdfSource(const QString& path) {
-    return std::make_unique<PdfSource>(path);
+std::unique_ptr<PageSource> OpenPdfSource(std::unique_ptr<QFile> file) {
+    return std::make_unique<PdfSource>(std::move(file));
 }

@@ -2,5 +2,7 @@
 
 #include "sources/PageSource.h"
 
-// A PDF document, drawn by Qt PDF: one page per template.
-std::unique_ptr<PageSource> OpenPdfSource(const QString& path);
+#include <QFile>
+
+// A PDF document, drawn by Qt PDF from the open file: one page per template.
+std::unique_ptr<PageSource> OpenPdfSource(std::unique_ptr<QFile> file);

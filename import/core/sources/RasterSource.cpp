@@ -16,13 +16,13 @@ QString TooLarge(QSize size) {
 
 class RasterSource final : public PageSource {
 public:
-    explicit RasterSource(const QString& path) : path_(path) {}
+    explicit RasterSource(std::unique_ptr<QFile> file) : file_(std::move(file)) {}
     int PageCount() const override { return 1; }
     bool HasPages() const override { return false; }
 
     QImage Render(int, QSize) override {
-        QImageReader reader(path_);
-        reader.setDecideFormatFromContent(true);
+        file_->seek(0);
+        QImageReader reader(file_.get());
         reader.setAutoTransform(true);
         const QSize size = reader.size();
         if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels)
@@ -38,11 +38,11 @@ public:
     }
 
 private:
-    QString path_;
+    std::unique_ptr<QFile> file_;
 };
 
 } // namespace
 
-std::unique_ptr<PageSource> OpenRasterSource(const QString& path) {
-    return std::make_unique<RasterSource>(path);
+std::unique_ptr<PageSource> OpenRasterSource(std::unique_ptr<QFile> file) {
+    return std::make_unique<RasterSource>(std::move(file));
 }

@@ -2,5 +2,7 @@
 
 #include "sources/PageSource.h"
 
-// A picture that Qt's image plugins read: one page, its first frame.
-std::unique_ptr<PageSource> OpenRasterSource(const QString& path);
+#include <QFile>
+
+// A picture that Qt's image plugins read from the open file: one page, its first frame.
+std::unique_ptr<PageSource> OpenRasterSource(std::unique_ptr<QFile> file);

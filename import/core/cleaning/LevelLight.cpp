@@ -1,0 +1,208 @@
+#include "cleaning/LevelLight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+// The page is cut into blocks; each block's paper is a bright percentile of its levels, since
+// lines cover only a small part of most blocks. A grey closing over a few blocks fills what
+// dense ink darkens, blocks far darker than any lit paper take their neighbours' paper instead,
+// and a smoothing leaves a light field that is interpolated between block centres.
+
+namespace {
+
+// About this many blocks across the page's short side.
+constexpr int BlocksAcross = 32;
+constexpr int MinimumBlock = 8;
+// The share of a block's pixels at or above its paper level.
+constexpr double PaperShare = 0.1;
+// Ink areas up to this many blocks across are filled by the closing.
+constexpr int ClosingRadius = 2;
+// Light falling off across the page and a shadow dim the paper to no less than this share of its
+// brightest; darker blocks are the picture's own dark areas.
+constexpr double DarkestLitPaper = 0.2;
+// Paper this bright everywhere needs no levelling.
+constexpr int EvenPaper = 250;
+
+struct Grid {
+    int Columns = 0;
+    int Rows = 0;
+    std::vector<float> Values;
+    float& At(int column, int row) { return Values[std::size_t(row) * Columns + column]; }
+};
+
+// The brightest level that at least `share` of the histogram's count reaches.
+int BrightPercentile(const std::uint32_t* histogram, std::uint32_t count, double share) {
+    const auto wanted = std::uint32_t(std::ceil(count * share));
+    std::uint32_t seen = 0;
+    for (int level = 255; level > 0; --level) {
+        seen += histogram[level];
+        if (seen >= wanted)
+            return level;
+    }
+    return 0;
+}
+
+Grid BlockPaper(const QImage& grey, int block, GreyHistogram& whole) {
+    Grid grid;
+    grid.Columns = (grey.width() + block - 1) / block;
+    grid.Rows = (grey.height() + block - 1) / block;
+    grid.Values.resize(std::size_t(grid.Columns) * grid.Rows);
+    std::vector<std::uint32_t> histograms(std::size_t(grid.Columns) * 256);
+    for (int row = 0; row < grid.Rows; ++row) {
+        std::fill(histograms.begin(), histograms.end(), 0);
+        const int top = row * block, bottom = std::min(grey.height(), top + block);
+        for (int y = top; y < bottom; ++y) {
+            const uchar* line = grey.constScanLine(y);
+            for (int x = 0; x < grey.width(); ++x)
+                ++histograms[std::size_t(x / block) * 256 + line[x]];
+        }
+        for (int column = 0; column < grid.Columns; ++column) {
+            const std::uint32_t* histogram = histograms.data() + std::size_t(column) * 256;
+            const int width = std::min(grey.width(), (column + 1) * block) - column * block;
+            for (int level = 0; level < 256; ++level)
+                whole[std::size_t(level)] += histogram[level];
+            grid.At(column, row) = float(
+                BrightPercentile(histogram, std::uint32_t(width * (bottom - top)), PaperShare));
+        }
+    }
+    return grid;
+}
+
+// Each value becomes the largest (or smallest) within radius along rows, then along columns.
+void Extreme(Grid& grid, int radius, bool largest) {
+    const auto pick = [largest](float a, float b) {
+        return largest ? std::max(a, b) : std::min(a, b);
+    };
+    Grid out = grid;
+    for (int row = 0; row < grid.Rows; ++row)
+        for (int column = 0; column < grid.Columns; ++column) {
+            float value = grid.At(column, row);
+            for (int c = std::max(0, column - radius);
+                 c <= std::min(grid.Columns - 1, column + radius); ++c)
+                value = pick(value, grid.At(c, row));
+            out.At(column, row) = value;
+        }
+    grid = out;
+    for (int row = 0; row < grid.Rows; ++row)
+        for (int column = 0; column < grid.Columns; ++column) {
+            float value = out.At(column, row);
+            for (int r = std::max(0, row - radius); r <= std::min(grid.Rows - 1, row + radius); ++r)
+                value = pick(value, out.At(column, r));
+            grid.At(column, row) = value;
+        }
+}
+
+// Blocks darker than lit paper take the average of their known neighbours, spreading inwards
+// from the lit blocks. Returns the share of blocks that were filled.
+double FillDarkBlocks(Grid& grid, float darkest) {
+    std::vector<char> known(grid.Values.size());
+    std::size_t dark = 0;
+    for (std::size_t i = 0; i < grid.Values.size(); ++i) {
+        known[i] = grid.Values[i] >= darkest;
+        dark += known[i] ? 0 : 1;
+    }
+    for (std::size_t left = dark; left > 0;) {
+        std::vector<char> next = known;
+        for (int row = 0; row < grid.Rows; ++row)
+            for (int column = 0; column < grid.Columns; ++column) {
+                const std::size_t i = std::size_t(row) * grid.Columns + column;
+                if (known[i])
+                    continue;
+                float sum = 0;
+                int count = 0;
+                for (int r = std::max(0, row - 1); r <= std::min(grid.Rows - 1, row + 1); ++r)
+                    for (int c = std::max(0, column - 1);
+                         c <= std::min(grid.Columns - 1, column + 1); ++c)
+                        if (known[std::size_t(r) * grid.Columns + c]) {
+                            sum += grid.At(c, r);
+                            ++count;
+                        }
+                if (count > 0) {
+                    grid.Values[i] = sum / float(count);
+                    next[i] = 1;
+                    --left;
+                }
+            }
+        known.swap(next);
+    }
+    return double(dark) / double(grid.Values.size());
+}
+
+// Two passes of a 3 x 3 average, the page's edge repeated outwards.
+void Smooth(Grid& grid) {
+    for (int pass = 0; pass < 2; ++pass) {
+        Grid out = grid;
+        for (int row = 0; row < grid.Rows; ++row)
+            for (int column = 0; column < grid.Columns; ++column) {
+                float sum = 0;
+                for (int dr = -1; dr <= 1; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc)
+                        sum += grid.At(std::clamp(column + dc, 0, grid.Columns - 1),
+                                       std::clamp(row + dr, 0, grid.Rows - 1));
+                out.At(column, row) = sum / 9;
+            }
+        grid = out;
+    }
+}
+
+// Where between block centres position (in pixels) lies: the two blocks and the weight of the
+// second.
+struct Between {
+    int First;
+    int Second;
+    float Weight;
+};
+
+Between BetweenCentres(int position, int block, int count) {
+    const float at = (float(position) + 0.5f) / float(block) - 0.5f;
+    const int first = std::clamp(int(std::floor(at)), 0, count - 1);
+    const int second = std::min(first + 1, count - 1);
+    return {first, second, std::clamp(at - float(first), 0.f, 1.f)};
+}
+
+// Divides each pixel by the light field: paper becomes white.
+void DivideOut(QImage& grey, Grid& gain, int block) {
+    std::vector<Between> across(std::size_t(grey.width()));
+    for (int x = 0; x < grey.width(); ++x)
+        across[std::size_t(x)] = BetweenCentres(x, block, gain.Columns);
+    std::vector<float> rowGain(std::size_t(gain.Columns)), pixelGain(std::size_t(grey.width()));
+    for (int y = 0; y < grey.height(); ++y) {
+        const Between down = BetweenCentres(y, block, gain.Rows);
+        for (int c = 0; c < gain.Columns; ++c)
+            rowGain[std::size_t(c)] =
+                gain.At(c, down.First) * (1 - down.Weight) + gain.At(c, down.Second) * down.Weight;
+        for (int x = 0; x < grey.width(); ++x) {
+            const Between& b = across[std::size_t(x)];
+            pixelGain[std::size_t(x)] = rowGain[std::size_t(b.First)] * (1 - b.Weight) +
+                                        rowGain[std::size_t(b.Second)] * b.Weight;
+        }
+        uchar* line = grey.scanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            line[x] = uchar(std::min(255.f, float(line[x]) * pixelGain[std::size_t(x)] + 0.5f));
+    }
+}
+
+} // namespace
+
+PageLight LevelLight(QImage& grey) {
+    PageLight light;
+    if (grey.isNull())
+        return light;
+    const int block = std::max(MinimumBlock, std::min(grey.width(), grey.height()) / BlocksAcross);
+    Grid paper = BlockPaper(grey, block, light.Before);
+    const float brightest = *std::max_element(paper.Values.begin(), paper.Values.end());
+    if (brightest < 1)
+        return light;
+    Extreme(paper, ClosingRadius, true);
+    Extreme(paper, ClosingRadius, false);
+    light.DarkShare = FillDarkBlocks(paper, brightest * float(DarkestLitPaper));
+    Smooth(paper);
+    if (*std::min_element(paper.Values.begin(), paper.Values.end()) >= EvenPaper)
+        return light;
+    // The gain of each block: the factor that makes its paper white. Never below 1.
+    for (float& value : paper.Values)
+        value = 255 / std::max(1.f, value);
+    DivideOut(grey, paper, block);
+    return light;
+}

@@ -128,7 +128,10 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ImportSettin
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(Description));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not Qt's help option: that adds --help-all, which lists Qt's own options as well.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show the options and exit."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
     parser.addOptions({o.To, o.Size, o.Pages, o.Force, o.KeepMargins, o.Threshold, o.Despeckle,
@@ -160,7 +163,6 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     result.Settings.Inputs = parser.positionalArguments();
-    result.Window = parser.isSet(o.Gui);
     if (result.Settings.Inputs.isEmpty()) {
         result.Action = CommandLine::Action::BadUsage;
         result.Problem = QStringLiteral("no input files");

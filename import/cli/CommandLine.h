@@ -12,7 +12,6 @@ struct CommandLine {
     QString Problem; // what is wrong, for BadUsage
     QString Help;    // the --help text
     ImportSettings Settings;
-    bool Window = false;
 };
 
 // Reads the arguments, the program name first.

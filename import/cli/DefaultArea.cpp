@@ -18,9 +18,3 @@ QSize DefaultDrawingArea() {
                            !QGuiApplication::primaryScreen();
     return DrawingAreaFor(noDisplay ? NoDisplayScreen : QGuiApplication::primaryScreen()->size());
 }
-
-void DrawOffScreenWithoutDisplay() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}

@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/DefaultArea.h"
+#include "errorbox/ErrorBox.h"
 #include "gui/ImportWindow.h"
 #include "paths/ProgramPaths.h"
 
@@ -35,9 +36,9 @@ int RunInTerminal(ImportSettings settings) {
 
 } // namespace
 
-int RunImport() {
+int RunImport(const QStringList& arguments, bool window) {
     try {
-        CommandLine command = ParseCommandLine(QCoreApplication::arguments());
+        CommandLine command = ParseCommandLine(arguments);
         switch (command.Action) {
         case CommandLine::Action::Help:
             std::fputs(command.Help.toLocal8Bit().constData(), stdout);
@@ -46,11 +47,16 @@ int RunImport() {
             Print(stdout,
                   QStringLiteral("pinsola-import %1").arg(QCoreApplication::applicationVersion()));
             return 0;
-        case CommandLine::Action::BadUsage:
-            Print(stderr,
-                  QStringLiteral("pinsola-import: %1\nTry 'pinsola-import --help' for more.")
-                      .arg(command.Problem));
+        case CommandLine::Action::BadUsage: {
+            const QString text =
+                QStringLiteral("pinsola-import: %1\nTry 'pinsola-import --help' for more.")
+                    .arg(command.Problem);
+            Print(stderr, text);
+            // Started from a file manager, nobody would see the terminal.
+            if (window)
+                ShowErrorBox(nullptr, text);
             return 2;
+        }
         case CommandLine::Action::Import:
             break;
         }
@@ -61,8 +67,7 @@ int RunImport() {
                                     QProcessEnvironment::systemEnvironment()));
         if (settings.Picture.Area.isEmpty())
             settings.Picture.Area = DefaultDrawingArea();
-        return command.Window ? RunImportWindow(std::move(settings))
-                              : RunInTerminal(std::move(settings));
+        return window ? RunImportWindow(std::move(settings)) : RunInTerminal(std::move(settings));
     } catch (const std::exception& error) {
         Print(stderr,
               QStringLiteral("pinsola-import: %1").arg(QString::fromLocal8Bit(error.what())));

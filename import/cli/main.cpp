@@ -1,14 +1,18 @@
 #include "cli/CommandLine.h"
-#include "cli/DefaultArea.h"
+#include "cli/Display.h"
 #include "cli/RunImport.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char* argv[]) {
     const bool window = WantsWindow(argc, argv);
-    if (!window)
+    bool offScreenAsked = false;
+    if (window)
+        offScreenAsked = FallBackOffScreen();
+    else
         DrawOffScreenWithoutDisplay();
     // The same screen size in logical pixels as Pinsola sees.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -16,7 +20,11 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QGuiApplication> app =
         window ? std::make_unique<QApplication>(argc, argv)
                : std::make_unique<QGuiApplication>(argc, argv);
+    if (window && !DisplayOpened(offScreenAsked)) {
+        std::fputs("pinsola-import: --gui needs a display, and none could be opened\n", stderr);
+        return 2;
+    }
     QCoreApplication::setApplicationName(QStringLiteral("pinsola-import"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PINSOLA_VERSION));
-    return RunImport();
+    return RunImport(QCoreApplication::arguments(), window);
 }

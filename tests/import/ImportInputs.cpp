@@ -84,6 +84,13 @@ void WriteSvg(const QString& path) {
 )");
 }
 
+void WriteSvgWithOutsideEntity(const QString& path) {
+    WriteBytes(path + ".txt", "words of the user's");
+    WriteBytes(path, "<!DOCTYPE svg [<!ENTITY note SYSTEM \"file://" + QFile::encodeName(path) +
+                         ".txt\">]><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90\" "
+                         "height=\"90\"><text y=\"50\">&note;</text></svg>");
+}
+
 void WriteTwoPagePdf(const QString& path) {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));

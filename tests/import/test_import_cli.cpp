@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace {
 
 struct Result {
@@ -17,8 +21,10 @@ struct Result {
     QString Err;
 };
 
-Result Run(const QString& program, const QStringList& arguments, const QString& directory = {}) {
+Result Run(const QString& program, const QStringList& arguments, const QString& directory = {},
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(directory.isEmpty() ? QDir::currentPath() : directory);
     process.start(program, arguments);
     if (!process.waitForFinished(120000))
@@ -49,6 +55,9 @@ private slots:
              {"--to", "--size", "--pages", "--force", "--keep-margins", "--threshold",
               "--despeckle", "--close-gaps", "--line-width", "--gui"})
             QVERIFY2(help.Out.contains(option), option);
+        // The tool's own options only, not Qt's.
+        for (const char* qtOption : {"--help-all", "-platform", "-style", "-reverse"})
+            QVERIFY2(!help.Out.contains(qtOption), qtOption);
         const Result version = Run(IMPORT_TOOL, {"--version"});
         QCOMPARE(version.Status, 0);
         QCOMPARE(version.Out, QStringLiteral("pinsola-import 1.1\n"));
@@ -76,6 +85,38 @@ private slots:
         const Result result = Run(IMPORT_TOOL, arguments);
         QCOMPARE(result.Status, 2);
         QVERIFY2(result.Err.contains(message), qPrintable(result.Err));
+    }
+
+    // Where no display can be opened, the window is refused in one line instead of Qt aborting.
+    void guiWithoutADisplayExitsWithTwo_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("no display at all") << QString() << QString();
+        QTest::newRow("display not there") << ":93" << QString();
+        QTest::newRow("X asked for, not there") << ":93"
+                                                << "xcb";
+    }
+    void guiWithoutADisplayExitsWithTwo() {
+        QFETCH(QString, display);
+        QFETCH(QString, platform);
+        QTemporaryDir dir;
+        WriteSvg(dir.filePath("drawing.svg"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
+        if (!platform.isEmpty())
+            environment.insert("QT_QPA_PLATFORM", platform);
+        const Result result =
+            Run(IMPORT_TOOL, {"--gui", "--to", dir.filePath("out"), dir.filePath("drawing.svg")},
+                dir.path(), environment);
+        QCOMPARE(result.Status, 2);
+        QVERIFY2(result.Err.contains("pinsola-import: --gui needs a display, and none could be "
+                                     "opened\n"),
+                 qPrintable(result.Err));
+        QVERIFY2(!result.Err.contains("qt.qpa"), qPrintable(result.Err));
+        QVERIFY(!QFile::exists(dir.filePath("out")));
     }
 
     void convertsIntoTheFolderBesideTheProgram() {
@@ -117,6 +158,10 @@ private slots:
     void showsProgressOnATerminal() {
         const QString script = QStandardPaths::findExecutable("script");
         QVERIFY2(!script.isEmpty(), "script(1) from util-linux is missing");
+        const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0)
+            QSKIP("no terminal can be opened here (no /dev/pts), so progress cannot be seen");
+        close(terminal);
         QTemporaryDir dir;
         WriteSvg(dir.filePath("a.svg"));
         WriteTwoPagePdf(dir.filePath("book.pdf"));

@@ -1,8 +1,12 @@
 // Generated inputs of every kind through the whole conversion: the templates are pure black and
-// white 24-bit bitmaps, Pinsola's own fill stays inside their outlines on two screen sizes, names
+// white 24-bit bitmaps, Pinsola's own fill stays inside their outlines on two screen sizes, SVG
+// features draw as the same drawing in plain paths, a photographed page keeps its areas, names
 // and the skip rule hold, and bad inputs fail with a reason while the others still convert.
 #include "ImportInputs.h"
 #include "ImportRun.h"
+#include "PhotographedPage.h"
+#include "SvgInputs.h"
+#include "TemplateMeasures.h"
 #include "drawing/DrawingArea.h"
 #include "sources/DrawingAreaSize.h"
 #include "support/TestPictures.h"
@@ -17,7 +21,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
+#include <future>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,10 +103,20 @@ void WriteTruncatedPng(const QString& path) {
     WriteBytes(path, whole.read(whole.size() / 2));
 }
 
+// Runs the import on a thread of its own and ends the test at once, as failed, when it waits on
+// its input instead of finishing.
+ImportRun RunWithin(std::chrono::seconds limit, const std::function<ImportRun()>& run) {
+    auto task = std::async(std::launch::async, run);
+    if (task.wait_for(limit) == std::future_status::timeout)
+        qFatal("the import did not finish within %d seconds", int(limit.count()));
+    return task.get();
+}
+
 } // namespace
 
 class TestImportInputs : public QObject {
     Q_OBJECT
+    QTemporaryDir features_; // the other files of the user's an SVG may point at
 private slots:
     void templatesAreCleanAndHoldTheFill_data() {
         QTest::addColumn<QString>("input");
@@ -157,6 +175,72 @@ private slots:
             QVERIFY(size.width() == area.width() || size.height() == area.height());
             QCOMPARE(FillStaysInside(path, screen), fillHolds);
         }
+    }
+
+    // Each drawing and its plain twin, as templates of the same size: the ink matches within a
+    // few percent and the same areas exist.
+    void svgFeaturesDrawAsThePlainDrawing_data() {
+        QTest::addColumn<QByteArray>("drawing");
+        QTest::addColumn<QByteArray>("plain");
+        for (const SvgFeature& feature : SvgFeatures(features_.path()))
+            QTest::newRow(feature.Name.constData()) << feature.Drawing << feature.Plain;
+    }
+    void svgFeaturesDrawAsThePlainDrawing() {
+        QFETCH(QByteArray, drawing);
+        QFETCH(QByteArray, plain);
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("drawing.svg"), drawing);
+        WriteBytes(dir.filePath("plain.svg"), plain);
+        ImportSettings settings;
+        settings.Inputs = QStringList{dir.filePath("drawing.svg"), dir.filePath("plain.svg")};
+        settings.Folder = dir.filePath("out");
+        settings.Picture.Area = QSize(900, 450);
+        settings.Picture.KeepMargins = true;
+        const ImportRun run = RunImportJob(settings);
+        QVERIFY2(run.Failed == 0, qPrintable(run.Lines(ImportEvent::Kind::Failed).join('\n')));
+        const QImage made(dir.filePath("out/drawing.bmp")), twin(dir.filePath("out/plain.bmp"));
+        QCOMPARE(made.size(), twin.size());
+        const double ink = InkShare(made), twinInk = InkShare(twin);
+        QVERIFY2(std::abs(ink - twinInk) <= 0.05 * twinInk,
+                 qPrintable(QStringLiteral("ink %1, plain %2").arg(ink).arg(twinInk)));
+        const std::vector<int> areas = WhiteAreas(made), twinAreas = WhiteAreas(twin);
+        QCOMPARE(areas.size(), twinAreas.size());
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            QVERIFY2(std::abs(areas[i] - twinAreas[i]) <= twinAreas[i] / 10,
+                     qPrintable(QStringLiteral("area %1: %2 pixels, plain %3")
+                                    .arg(i)
+                                    .arg(areas[i])
+                                    .arg(twinAreas[i])));
+    }
+
+    // A page photographed under light falling off across it and a shadow keeps most of the clean
+    // page's areas, little more ink, and is no photo; so with a threshold given, which applies to
+    // the levelled page.
+    void aPhotographedPageKeepsItsAreas_data() {
+        QTest::addColumn<std::optional<int>>("threshold");
+        QTest::newRow("threshold found") << std::optional<int>();
+        QTest::newRow("threshold given") << std::optional<int>(128);
+    }
+    void aPhotographedPageKeepsItsAreas() {
+        QFETCH(std::optional<int>, threshold);
+        QTemporaryDir dir;
+        WriteOutlinePage(dir.filePath("clean.png"));
+        WritePhotographedPage(dir.filePath("photo.jpg"));
+        ImportSettings settings;
+        settings.Inputs = QStringList{dir.filePath("clean.png"), dir.filePath("photo.jpg")};
+        settings.Folder = dir.filePath("out");
+        settings.Picture.Area = DrawingAreaFor({1920, 1080});
+        settings.Picture.Threshold = threshold;
+        const ImportRun run = RunImportJob(settings);
+        QVERIFY2(run.Failed == 0, qPrintable(run.Lines(ImportEvent::Kind::Failed).join('\n')));
+        QCOMPARE(run.Lines(ImportEvent::Kind::Warning), QStringList());
+        const QImage clean(dir.filePath("out/clean.bmp")), photo(dir.filePath("out/photo.bmp"));
+        const std::size_t areas = WhiteAreas(clean).size(), kept = WhiteAreas(photo).size();
+        QVERIFY2(kept * 5 >= areas * 4,
+                 qPrintable(QStringLiteral("%1 of %2 areas").arg(kept).arg(areas)));
+        QVERIFY2(InkShare(photo) <= 2 * InkShare(clean),
+                 qPrintable(
+                     QStringLiteral("ink %1, clean %2").arg(InkShare(photo)).arg(InkShare(clean))));
     }
 
     void existingTemplatesAreSkippedUnlessForced() {
@@ -227,22 +311,36 @@ private slots:
             << "long.pdf" << Write([](const QString& p) { WritePdfPages(p, 501); })
             << "501 pages, the limit is 500";
         QTest::newRow("blank page") << "blank.png" << Write(WriteWhitePng) << "the page is blank";
+        QTest::newRow("pipe") << "pipe.png" << Write([](const QString& p) {
+            QCOMPARE(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+        }) << "is not a regular file";
+        QTest::newRow("device") << "/dev/zero" << Write([](const QString&) {})
+                                << "is not a regular file";
+        // An entity naming another file is refused, not read into the drawing's text.
+        QTest::newRow("SVG with an outside entity")
+            << "entity.svg" << Write(WriteSvgWithOutsideEntity)
+            << "cannot be decoded: not a valid SVG drawing";
     }
     void badInputsFailWithAReasonAndTheOthersConvert() {
         QFETCH(QString, input);
         QFETCH(std::function<void(const QString&)>, write);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString bad = dir.filePath(input), good = dir.filePath("good.svg");
+        const QString bad = input.startsWith('/') ? input : dir.filePath(input);
+        const QString good = dir.filePath("good.svg");
         write(bad);
         WriteSvg(good);
-        const ImportRun run = RunImportJob({bad, good}, dir.filePath("out"), QSize(320, 240));
+        // Neither waiting on a pipe nor reading a device for ever.
+        const ImportRun run = RunWithin(std::chrono::seconds(30), [&] {
+            return RunImportJob({bad, good}, dir.filePath("out"), QSize(320, 240));
+        });
         QCOMPARE(run.Failed, 1);
         QCOMPARE(run.Written, 1);
         const QStringList failures = run.Lines(ImportEvent::Kind::Failed);
         QCOMPARE(failures.size(), 1);
         QVERIFY2(failures[0].startsWith("pinsola-import: " + bad + ": "), qPrintable(failures[0]));
         QVERIFY2(failures[0].contains(reason), qPrintable(failures[0]));
+        QVERIFY(!failures[0].contains("words of the user"));
     }
 
     void aPhotoIsWrittenWithAWarning() {

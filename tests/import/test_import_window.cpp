@@ -1,7 +1,9 @@
 // The outcome window of --gui: it converts, then says how many templates were added and which
-// inputs failed and why.
+// inputs failed and why; a usage error is shown in the standard error box.
 #include "ImportInputs.h"
+#include "cli/RunImport.h"
 #include "gui/ImportWindow.h"
+#include "support/ErrorBoxCatcher.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +29,14 @@ private slots:
         const QString text = window.Text();
         QVERIFY2(text.startsWith("3 pictures were added to Pinsola."), qPrintable(text));
         QVERIFY2(text.contains(dir.filePath("missing.png") + ": no such file"), qPrintable(text));
+    }
+
+    void aUsageErrorIsShownInTheWindow() {
+        ErrorBoxCatcher boxes;
+        QCOMPARE(RunImport({"pinsola-import", "--gui", "--colour", "red", "cat.png"}, true), 2);
+        QCOMPARE(boxes.Texts.size(), 1);
+        QVERIFY2(boxes.Texts[0].contains("Unknown option 'colour'"), qPrintable(boxes.Texts[0]));
+        QVERIFY(boxes.Texts[0].contains("pinsola-import --help"));
     }
 
     void outcomeText_data() {

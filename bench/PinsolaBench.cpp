@@ -13,7 +13,9 @@
 
 #include <QCoreApplication>
 #include <QImageWriter>
+#include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -32,6 +34,7 @@ const char* const Usage =
     "  pinsola-bench memset IMAGE.bmp [--repeat N]\n"
     "  pinsola-bench make-case NAME W H OUT.bmp\n"
     "  pinsola-bench import FILE [--repeat N]\n"
+    "  pinsola-bench make-page W H OUT.png\n"
     "NAME is one of open, spiral, maze, serpentine, grid-cell. N may be decimal or 0x hex;\n"
     "a colour is 0x00BBGGRR, so 255 is red.\n";
 
@@ -173,6 +176,25 @@ void MakeCase(const Arguments& args) {
     std::printf("click=%d,%d\n", input.Click.x(), input.Click.y());
 }
 
+// A line drawing for pinsola-import: rows of rings of 2-pixel lines on white, as 8-bit grey.
+void MakePage(const Arguments& args) {
+    if (args.Positional.size() != 3)
+        throw UsageError{};
+    QImage page(args.Int(0), args.Int(1), QImage::Format_Grayscale8);
+    page.fill(255);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    const int cell = std::max(16, std::min(page.width(), page.height()) / 8);
+    for (int y = 0; y + cell <= page.height(); y += cell)
+        for (int x = 0; x + cell <= page.width(); x += cell)
+            painter.drawEllipse(QRect(x + cell / 8, y + cell / 8, cell * 3 / 4, cell * 3 / 4));
+    painter.end();
+    const QString out = args.Positional[2];
+    if (!QImageWriter(out, "png").write(page))
+        throw Failure{QStringLiteral("cannot write %1").arg(out)};
+}
+
 // One conversion of pinsola-import for a 1920 x 1080 screen, in its two halves: decoding the
 // file's first page, and cleaning it into a template (levelling the light included). The goal is
 // cleaning at most 3 times the decoding.
@@ -203,8 +225,8 @@ int main(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
     const QStringList words = QCoreApplication::arguments().mid(1);
     const std::pair<const char*, void (*)(const Arguments&)> commands[] = {
-        {"fill", Fill},     {"draw", Draw},          {"navigate", Navigate},
-        {"memset", Memset}, {"make-case", MakeCase}, {"import", Import}};
+        {"fill", Fill},          {"draw", Draw},     {"navigate", Navigate}, {"memset", Memset},
+        {"make-case", MakeCase}, {"import", Import}, {"make-page", MakePage}};
     try {
         for (const auto& [name, run] : commands)
             if (!words.isEmpty() && words.front() == QLatin1String(name)) {

@@ -31,6 +31,13 @@ void DarkestAlongRow(const uchar* values, uchar* out, int count, int width,
         out[i] = std::min(b[i], f[i + width - 1]);
 }
 
+// Each value of into becomes the darker of it and the same value of row; the two never overlap,
+// which lets the compiler take many values at a time.
+void DarkerOf(uchar* __restrict into, const uchar* __restrict row, int count) {
+    for (int x = 0; x < count; ++x)
+        into[x] = into[x] < row[x] ? into[x] : row[x];
+}
+
 } // namespace
 
 DarkenThinLines::DarkenThinLines(int columns, int width)
@@ -61,11 +68,9 @@ const uchar* DarkenThinLines::Finish() {
 
 // Down the columns: the darkest of the width rows held, a whole row at a time.
 const uchar* DarkenThinLines::Darkest() {
-    std::memcpy(result_.data(), rows_.data(), std::size_t(columns_));
-    for (int r = 1; r < width_; ++r) {
-        const uchar* row = rows_.data() + std::size_t(r) * columns_;
-        for (int x = 0; x < columns_; ++x)
-            result_[std::size_t(x)] = std::min(result_[std::size_t(x)], row[x]);
-    }
-    return result_.data();
+    uchar* out = result_.data();
+    std::memcpy(out, rows_.data(), std::size_t(columns_));
+    for (int r = 1; r < width_; ++r)
+        DarkerOf(out, rows_.data() + std::size_t(r) * columns_, columns_);
+    return out;
 }

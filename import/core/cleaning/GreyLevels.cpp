@@ -26,9 +26,10 @@ constexpr double PhotoMiddleShare = 0.2;
 
 GreyHistogram HistogramOf(const QImage& grey) {
     GreyHistogram histogram{};
+    const int width = grey.width();
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* line = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x)
+        for (int x = 0; x < width; ++x)
             ++histogram[line[x]];
     }
     return histogram;

@@ -20,14 +20,12 @@ QImage GreyOnWhite(QImage picture) {
         return picture.convertToFormat(QImage::Format_Grayscale8);
     // Each row's grey bytes are written over the start of its own 32-bit pixels, in order, so no
     // pixel is overwritten before it is read; the grey page then uses the picture's memory.
-    const bool opaque = !picture.hasAlphaChannel();
+    const QRgb opaque = picture.hasAlphaChannel() ? 0 : 0xff000000;
     for (int y = 0; y < picture.height(); ++y) {
         uchar* line = picture.scanLine(y);
         const auto* pixels = reinterpret_cast<const QRgb*>(line);
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = opaque ? pixels[x] | 0xff000000 : pixels[x];
-            line[x] = GreyOverWhite(pixel);
-        }
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = GreyOverWhite(pixels[x] | opaque);
     }
     auto* owner = new QImage(std::move(picture));
     return QImage(

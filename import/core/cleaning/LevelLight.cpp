@@ -49,21 +49,34 @@ Grid BlockPaper(const QImage& grey, int block, GreyHistogram& whole) {
     grid.Rows = (grey.height() + block - 1) / block;
     grid.Values.resize(std::size_t(grid.Columns) * grid.Rows);
     std::vector<std::uint32_t> histograms(std::size_t(grid.Columns) * 256);
+    const int width = grey.width();
     for (int row = 0; row < grid.Rows; ++row) {
         std::fill(histograms.begin(), histograms.end(), 0);
         const int top = row * block, bottom = std::min(grey.height(), top + block);
         for (int y = top; y < bottom; ++y) {
             const uchar* line = grey.constScanLine(y);
-            for (int x = 0; x < grey.width(); ++x)
-                ++histograms[std::size_t(x / block) * 256 + line[x]];
+            for (int column = 0; column < grid.Columns; ++column) {
+                std::uint32_t* histogram = histograms.data() + std::size_t(column) * 256;
+                const int end = std::min(width, (column + 1) * block);
+                // White is counted apart: one count after another of the same level would each
+                // wait for the one before.
+                std::uint32_t white = 0;
+                for (int x = column * block; x < end; ++x) {
+                    if (line[x] == 255)
+                        ++white;
+                    else
+                        ++histogram[line[x]];
+                }
+                histogram[255] += white;
+            }
         }
         for (int column = 0; column < grid.Columns; ++column) {
             const std::uint32_t* histogram = histograms.data() + std::size_t(column) * 256;
-            const int width = std::min(grey.width(), (column + 1) * block) - column * block;
+            const int columns = std::min(width, (column + 1) * block) - column * block;
             for (int level = 0; level < 256; ++level)
                 whole[std::size_t(level)] += histogram[level];
             grid.At(column, row) = float(
-                BrightPercentile(histogram, std::uint32_t(width * (bottom - top)), PaperShare));
+                BrightPercentile(histogram, std::uint32_t(columns * (bottom - top)), PaperShare));
         }
     }
     return grid;
@@ -204,5 +217,6 @@ PageLight LevelLight(QImage& grey) {
     for (float& value : paper.Values)
         value = 255 / std::max(1.f, value);
     DivideOut(grey, paper, block);
+    light.Levelled = true;
     return light;
 }

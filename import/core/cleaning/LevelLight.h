@@ -7,6 +7,7 @@
 // What levelling the light found on a page.
 struct PageLight {
     GreyHistogram Before{}; // the page's grey levels as they came
+    bool Levelled = false;  // false when the page was lit evenly and is unchanged
     // The share of the page darker than light and shadow make paper: large dark areas that are
     // the picture's own tones, as in a photo of a scene.
     double DarkShare = 0;

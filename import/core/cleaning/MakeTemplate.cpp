@@ -33,7 +33,7 @@ TemplatePicture MakeTemplate(QImage page, const TemplateOptions& options) {
     // The light is evened out first, so that ink is told from paper by its contrast to the paper
     // around it, wherever it lies on a photographed page.
     const PageLight light = LevelLight(grey);
-    const GreyHistogram histogram = HistogramOf(grey);
+    const GreyHistogram histogram = light.Levelled ? HistogramOf(grey) : light.Before;
     const std::optional<int> threshold =
         options.Threshold ? options.Threshold : OtsuThreshold(histogram);
     const std::optional<PageTones> tones =

@@ -9,11 +9,17 @@ namespace {
 // Ink pooled over blocks of side `block`: a block is ink when any of its pixels is.
 InkMask PooledInk(const QImage& grey, int threshold, int block) {
     InkMask pooled((grey.width() + block - 1) / block, (grey.height() + block - 1) / block);
+    const int width = grey.width();
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* line = grey.constScanLine(y);
         std::uint8_t* out = pooled.Ink.data() + pooled.Index(0, y / block);
-        for (int x = 0; x < grey.width(); ++x)
-            out[x / block] |= line[x] <= threshold ? 1 : 0;
+        for (int column = 0; column < pooled.Width; ++column) {
+            // The darkest pixel of the block's part of this row decides.
+            uchar darkest = 255;
+            for (int x = column * block; x < std::min(width, (column + 1) * block); ++x)
+                darkest = std::min(darkest, line[x]);
+            out[column] |= darkest <= threshold ? 1 : 0;
+        }
     }
     return pooled;
 }

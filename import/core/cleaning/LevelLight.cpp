@@ -4,19 +4,23 @@
 #include <cmath>
 #include <vector>
 
-// The page is cut into blocks; each block's paper is a bright percentile of its levels, since
-// lines cover only a small part of most blocks. A grey closing over a few blocks fills what
-// dense ink darkens, blocks far darker than any lit paper take their neighbours' paper instead,
-// and a smoothing leaves a light field that is interpolated between block centres.
+// The page is cut into blocks; each block's paper is the median of its levels, since lines
+// cover only a small part of most blocks. A grey opening and closing over a few blocks
+// take out glare and fill what dense ink darkens, blocks far darker than any lit paper take their
+// neighbours' paper instead, and a smoothing leaves a light field that is interpolated between
+// block centres.
 
 namespace {
 
 // About this many blocks across the page's short side.
 constexpr int BlocksAcross = 32;
 constexpr int MinimumBlock = 8;
-// The share of a block's pixels at or above its paper level.
-constexpr double PaperShare = 0.1;
-// Ink areas up to this many blocks across are filled by the closing.
+// The share of a block's pixels at or above its paper level: the median, which neither ink nor
+// a strip of something brighter beside the page moves while they cover less than half a block.
+constexpr double PaperShare = 0.5;
+// Bright areas up to this many blocks across are taken out by the opening, ink areas up to this
+// many are filled by the closing.
+constexpr int OpeningRadius = 1;
 constexpr int ClosingRadius = 2;
 // Light falling off across the page and a shadow dim the paper to no less than this share of its
 // brightest; darker blocks are the picture's own dark areas.
@@ -207,6 +211,11 @@ PageLight LevelLight(QImage& grey) {
     const float brightest = *std::max_element(paper.Values.begin(), paper.Values.end());
     if (brightest < 1)
         return light;
+    // An opening first takes out bright specks narrower than a few blocks (a glare, a strip of
+    // table or of the page's edge beyond the paper), which would make the paper beside them look
+    // dark; then the closing fills what ink darkens.
+    Extreme(paper, OpeningRadius, false);
+    Extreme(paper, OpeningRadius, true);
     Extreme(paper, ClosingRadius, true);
     Extreme(paper, ClosingRadius, false);
     light.DarkShare = FillDarkBlocks(paper, brightest * float(DarkestLitPaper));

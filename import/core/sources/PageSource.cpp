@@ -25,9 +25,11 @@ std::unique_ptr<PageSource> OpenPageSource(const QString& path) {
     const QByteArray start = file->peek(SvgLookAhead);
     if (IsPdf(start))
         return OpenPdfSource(std::move(file));
-    const QByteArray format = QImageReader::imageFormat(file.get());
     // SVG is never left to an image plugin: only librsvg draws it.
-    if (LooksLikeSvg(start) || format == "svg" || format == "svgz")
+    if (LooksLikeSvg(start))
+        return OpenSvgSource(file->readAll());
+    const QByteArray format = QImageReader::imageFormat(file.get());
+    if (format == "svg" || format == "svgz")
         return OpenSvgSource(file->readAll());
     if (!format.isEmpty())
         return OpenRasterSource(std::move(file));

@@ -18,8 +18,8 @@ constexpr int MinimumBlock = 8;
 // The share of a block's pixels at or above its paper level: the median, which neither ink nor
 // a strip of something brighter beside the page moves while they cover less than half a block.
 constexpr double PaperShare = 0.5;
-// Bright areas up to this many blocks across are taken out by the opening, ink areas up to this
-// many are filled by the closing.
+// The opening takes out bright areas, the closing fills ink areas, up to 2 x radius + 1 blocks
+// across.
 constexpr int OpeningRadius = 1;
 constexpr int ClosingRadius = 2;
 // Light falling off across the page and a shadow dim the paper to no less than this share of its

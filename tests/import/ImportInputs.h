@@ -8,7 +8,8 @@
 void WriteNoisyJpegCircle(const QString& path);
 void WriteTransparentPng(const QString& path);
 void WriteSvg(const QString& path);
-// An SVG whose text is an entity naming another file, path + ".txt", which holds words of the user's.
+// An SVG whose text is an entity naming another file, path + ".txt", which holds words of the
+// user's.
 void WriteSvgWithOutsideEntity(const QString& path);
 void WriteTwoPagePdf(const QString& path);
 // A rectangle outline with a break of breakWidth pixels, drawn at the size the template for an

@@ -12,7 +12,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,47 @@ bool EveryPixelInSquare(const InkMask& mask, int width) {
                 return false;
         }
     return true;
+}
+
+// A region as a plain flood from its first pixel finds it: ink across corners, paper across edges.
+struct FloodRegion {
+    std::vector<int> Pixels; // sorted
+    QRect Bounds;
+    bool TouchesBorder;
+    bool operator==(const FloodRegion&) const = default;
+};
+
+std::vector<FloodRegion> FloodRegions(const InkMask& mask, bool value) {
+    std::vector<FloodRegion> regions;
+    std::vector<bool> seen(mask.Ink.size());
+    for (int start = 0; start < int(mask.Ink.size()); ++start) {
+        if (seen[std::size_t(start)] || mask.Ink[std::size_t(start)] != (value ? 1 : 0))
+            continue;
+        FloodRegion region{{start}, {}, false};
+        seen[std::size_t(start)] = true;
+        for (std::size_t head = 0; head < region.Pixels.size(); ++head) {
+            const int x = region.Pixels[head] % mask.Width, y = region.Pixels[head] / mask.Width;
+            region.Bounds |= QRect(x, y, 1, 1);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const bool corner = dx != 0 && dy != 0;
+                    if (!mask.Contains(x + dx, y + dy) || (corner && !value) ||
+                        mask.At(x + dx, y + dy) != value)
+                        continue;
+                    const int next = int(mask.Index(x + dx, y + dy));
+                    if (!seen[std::size_t(next)]) {
+                        seen[std::size_t(next)] = true;
+                        region.Pixels.push_back(next);
+                    }
+                }
+        }
+        std::sort(region.Pixels.begin(), region.Pixels.end());
+        region.TouchesBorder = region.Bounds.left() == 0 || region.Bounds.top() == 0 ||
+                               region.Bounds.right() == mask.Width - 1 ||
+                               region.Bounds.bottom() == mask.Height - 1;
+        regions.push_back(std::move(region));
+    }
+    return regions;
 }
 
 QImage WhiteGrey(int width, int height) {
@@ -102,6 +145,34 @@ private slots:
         RemoveSmallRegions(mask, false, 2, true);
         QCOMPARE(RowsOf(mask),
                  (QStringList{".........", "....###..", "....###..", "....###..", "........."}));
+    }
+
+    // The regions come as a plain flood finds them, in the order of their first pixel, on masks
+    // of every density, a single row or column among them.
+    void regionsAreWhatAFloodReaches_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("inkPercent");
+        for (const QSize size : {QSize(1, 1), QSize(17, 1), QSize(1, 13), QSize(23, 19)})
+            for (const int percent : {0, 10, 45, 55, 90, 100})
+                QTest::addRow("%dx%d, %d%% ink", size.width(), size.height(), percent)
+                    << size << percent;
+    }
+    void regionsAreWhatAFloodReaches() {
+        QFETCH(QSize, size);
+        QFETCH(int, inkPercent);
+        QRandomGenerator random(size.width() * 1000 + size.height() * 10 + inkPercent);
+        InkMask mask(size.width(), size.height());
+        for (std::uint8_t& pixel : mask.Ink)
+            pixel = int(random.bounded(100)) < inkPercent ? 1 : 0;
+        for (const bool value : {true, false}) {
+            std::vector<FloodRegion> found;
+            ForEachRegion(mask, value, [&](const Region& region) {
+                std::vector<int> pixels = region.Pixels;
+                std::sort(pixels.begin(), pixels.end());
+                found.push_back({pixels, region.Bounds, region.TouchesBorder});
+            });
+            QVERIFY(found == FloodRegions(mask, value));
+        }
     }
 
     void cleanInkKeepsEveryShapeWiderThanTheDespeckleSize() {

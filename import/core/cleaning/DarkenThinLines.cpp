@@ -5,37 +5,24 @@
 
 namespace {
 
-// Van Herk's method: the darkest value of each window of `width` values comes from two running
-// minima over blocks of `width`, one forward and one backward, whatever the width.
-void DarkestAlongRow(const uchar* values, uchar* out, int count, int width,
-                     std::vector<uchar>& padded, std::vector<uchar>& forward,
-                     std::vector<uchar>& backward) {
-    const int before = (width - 1) / 2, length = count + width - 1;
-    padded.assign(std::size_t(length), 255);
-    std::memcpy(padded.data() + before, values, std::size_t(count));
-    forward.resize(std::size_t(length));
-    backward.resize(std::size_t(length));
-    const uchar* in = padded.data();
-    uchar* f = forward.data();
-    uchar* b = backward.data();
-    for (int start = 0; start < length; start += width) {
-        const int end = std::min(start + width, length);
-        f[start] = in[start];
-        for (int i = start + 1; i < end; ++i)
-            f[i] = std::min(f[i - 1], in[i]);
-        b[end - 1] = in[end - 1];
-        for (int i = end - 2; i >= start; --i)
-            b[i] = std::min(b[i + 1], in[i]);
-    }
-    for (int i = 0; i < count; ++i)
-        out[i] = std::min(b[i], f[i + width - 1]);
-}
-
 // Each value of into becomes the darker of it and the same value of row; the two never overlap,
 // which lets the compiler take many values at a time.
 void DarkerOf(uchar* __restrict into, const uchar* __restrict row, int count) {
     for (int x = 0; x < count; ++x)
         into[x] = into[x] < row[x] ? into[x] : row[x];
+}
+
+// The darkest value of each window of `width` values, paper beyond both ends: one pass per value
+// of the window, each many values at a time, which beats a running minimum for any width a page
+// is scaled down by.
+void DarkestAlongRow(const uchar* values, uchar* out, int count, int width,
+                     std::vector<uchar>& padded) {
+    const int before = (width - 1) / 2;
+    padded.assign(std::size_t(count + width - 1), 255);
+    std::memcpy(padded.data() + before, values, std::size_t(count));
+    std::memcpy(out, padded.data(), std::size_t(count));
+    for (int k = 1; k < width; ++k)
+        DarkerOf(out, padded.data() + k, count);
 }
 
 } // namespace
@@ -50,7 +37,7 @@ DarkenThinLines::DarkenThinLines(int columns, int width)
 const uchar* DarkenThinLines::Push(const uchar* row) {
     uchar* slot = rows_.data() + std::size_t(pushed_ % width_) * columns_;
     if (row)
-        DarkestAlongRow(row, slot, columns_, width_, padded_, forward_, backward_);
+        DarkestAlongRow(row, slot, columns_, width_, padded_);
     else
         std::memset(slot, 255, std::size_t(columns_));
     ++pushed_;

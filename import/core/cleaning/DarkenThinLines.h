@@ -28,5 +28,5 @@ private:
     int flushed_ = 0;
     std::vector<uchar> rows_; // the last width rows, each darkened along itself, in a ring
     std::vector<uchar> result_;
-    std::vector<uchar> padded_, forward_, backward_;
+    std::vector<uchar> padded_; // a row with paper beyond both ends
 };

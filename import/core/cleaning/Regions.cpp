@@ -1,38 +1,121 @@
 #include "cleaning/Regions.h"
 
 #include <algorithm>
+#include <numeric>
+
+namespace {
+
+// A horizontal run of equal pixels, [Left, Right) of row Y.
+struct Run {
+    int Y;
+    int Left;
+    int Right;
+};
+
+// The runs of `wanted` pixels, row by row.
+std::vector<Run> RunsOf(const InkMask& mask, std::uint8_t wanted) {
+    std::vector<Run> runs;
+    for (int y = 0; y < mask.Height; ++y) {
+        const std::uint8_t* row = mask.Ink.data() + mask.Index(0, y);
+        for (int x = 0; x < mask.Width;) {
+            if (row[x] != wanted) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            while (x < mask.Width && row[x] == wanted)
+                ++x;
+            runs.push_back({y, left, x});
+        }
+    }
+    return runs;
+}
+
+// Union-find over the runs; a set's root is its first run in scan order, so that regions come in
+// the order of their first pixel.
+class RunSets {
+public:
+    explicit RunSets(std::size_t count) : parent_(count) {
+        std::iota(parent_.begin(), parent_.end(), 0);
+    }
+    int Root(int run) {
+        while (parent_[std::size_t(run)] != run) {
+            parent_[std::size_t(run)] = parent_[std::size_t(parent_[std::size_t(run)])];
+            run = parent_[std::size_t(run)];
+        }
+        return run;
+    }
+    void Join(int a, int b) {
+        a = Root(a), b = Root(b);
+        if (a != b)
+            parent_[std::size_t(std::max(a, b))] = std::min(a, b);
+    }
+
+private:
+    std::vector<int> parent_;
+};
+
+// Joins each run with the runs of the row above that touch it: along an edge, or with
+// `diagonal` also across a corner. Both rows' runs go left to right, so one pass serves.
+void JoinTouchingRuns(const std::vector<Run>& runs, bool diagonal, RunSets& sets) {
+    const int reach = diagonal ? 1 : 0;
+    std::size_t aboveBegin = 0, aboveEnd = 0;
+    for (std::size_t rowBegin = 0; rowBegin < runs.size();) {
+        const int y = runs[rowBegin].Y;
+        std::size_t rowEnd = rowBegin;
+        while (rowEnd < runs.size() && runs[rowEnd].Y == y)
+            ++rowEnd;
+        if (aboveEnd > aboveBegin && runs[aboveBegin].Y == y - 1) {
+            std::size_t first = aboveBegin;
+            for (std::size_t i = rowBegin; i < rowEnd; ++i) {
+                while (first < aboveEnd && runs[first].Right + reach <= runs[i].Left)
+                    ++first;
+                for (std::size_t j = first; j < aboveEnd && runs[j].Left < runs[i].Right + reach;
+                     ++j)
+                    sets.Join(int(i), int(j));
+            }
+        }
+        aboveBegin = rowBegin, aboveEnd = rowEnd;
+        rowBegin = rowEnd;
+    }
+}
+
+} // namespace
 
 void ForEachRegion(const InkMask& mask, bool value,
                    const std::function<void(const Region&)>& visit) {
-    const std::uint8_t wanted = value ? 1 : 0;
-    const int w = mask.Width, h = mask.Height;
-    std::vector<std::uint8_t> seen(mask.Ink.size(), 0);
+    const std::vector<Run> runs = RunsOf(mask, value ? 1 : 0);
+    RunSets sets(runs.size());
+    // Ink spreads across corners; paper only across edges, as the colouring fill spreads.
+    JoinTouchingRuns(runs, value, sets);
+
+    // The runs of each region together, regions in the order of their roots.
+    std::vector<int> root(runs.size()), start(runs.size() + 1, 0);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        root[i] = sets.Root(int(i));
+        ++start[std::size_t(root[i]) + 1];
+    }
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<int> byRegion(runs.size()), next(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        byRegion[std::size_t(next[std::size_t(root[i])]++)] = int(i);
+
     std::vector<int> pixels;
-    for (std::size_t start = 0; start < mask.Ink.size(); ++start) {
-        if (seen[start] || mask.Ink[start] != wanted)
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (root[r] != int(r))
             continue;
-        // The list of the region's pixels doubles as the queue of the search.
-        pixels.assign(1, int(start));
-        seen[start] = 1;
-        int left = w, right = -1, top = h, bottom = -1;
-        for (std::size_t head = 0; head < pixels.size(); ++head) {
-            const int x = pixels[head] % w, y = pixels[head] / w;
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if ((dx == 0 && dy == 0) || (!value && dx != 0 && dy != 0))
-                        continue;
-                    if (!mask.Contains(x + dx, y + dy))
-                        continue;
-                    const std::size_t next = mask.Index(x + dx, y + dy);
-                    if (!seen[next] && mask.Ink[next] == wanted) {
-                        seen[next] = 1;
-                        pixels.push_back(int(next));
-                    }
-                }
+        pixels.clear();
+        int left = mask.Width, right = -1, top = mask.Height, bottom = -1;
+        for (int k = start[r]; k < start[r + 1]; ++k) {
+            const Run& run = runs[std::size_t(byRegion[std::size_t(k)])];
+            left = std::min(left, run.Left), right = std::max(right, run.Right - 1);
+            top = std::min(top, run.Y), bottom = std::max(bottom, run.Y);
+            const int first = int(mask.Index(run.Left, run.Y));
+            for (int i = 0; i < run.Right - run.Left; ++i)
+                pixels.push_back(first + i);
         }
-        const bool touchesBorder = left == 0 || top == 0 || right == w - 1 || bottom == h - 1;
+        const bool touchesBorder =
+            left == 0 || top == 0 || right == mask.Width - 1 || bottom == mask.Height - 1;
         visit(Region{pixels, QRect(QPoint(left, top), QPoint(right, bottom)), touchesBorder});
     }
 }

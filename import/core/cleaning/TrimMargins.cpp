@@ -3,6 +3,7 @@
 #include "cleaning/Regions.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -10,15 +11,20 @@ namespace {
 InkMask PooledInk(const QImage& grey, int threshold, int block) {
     InkMask pooled((grey.width() + block - 1) / block, (grey.height() + block - 1) / block);
     const int width = grey.width();
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* line = grey.constScanLine(y);
-        std::uint8_t* out = pooled.Ink.data() + pooled.Index(0, y / block);
+    std::vector<std::uint8_t> columnInk(std::size_t(pooled.Width) * std::size_t(block));
+    for (int row = 0; row < pooled.Height; ++row) {
+        // Whether each column holds ink in the block's rows: plain comparisons, which the
+        // compiler does many pixels at a time.
+        std::fill(columnInk.begin(), columnInk.end(), 0);
+        for (int y = row * block; y < std::min(grey.height(), (row + 1) * block); ++y) {
+            const uchar* line = grey.constScanLine(y);
+            for (int x = 0; x < width; ++x)
+                columnInk[std::size_t(x)] |= line[x] <= threshold ? 1 : 0;
+        }
+        std::uint8_t* out = pooled.Ink.data() + pooled.Index(0, row);
         for (int column = 0; column < pooled.Width; ++column) {
-            // The darkest pixel of the block's part of this row decides.
-            uchar darkest = 255;
-            for (int x = column * block; x < std::min(width, (column + 1) * block); ++x)
-                darkest = std::min(darkest, line[x]);
-            out[column] |= darkest <= threshold ? 1 : 0;
+            const std::uint8_t* cell = columnInk.data() + std::size_t(column) * std::size_t(block);
+            out[column] = std::any_of(cell, cell + block, [](std::uint8_t ink) { return ink; });
         }
     }
     return pooled;

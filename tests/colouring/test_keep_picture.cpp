@@ -1,3 +1,4 @@
+#include "files/DurableSteps.h"
 #include "output/KeepPicture.h"
 #include "support/PermissionsEnforced.h"
 #include "support/TestPictures.h"
@@ -64,8 +65,16 @@ private slots:
 
     void keptInPinsolaUnderPicturesBothCreated() {
         QCOMPARE(KeptPicturesFolder(), pictures_ + "/Pinsola");
+        // The folder is synced last, with the picture in place under its name.
+        QStringList syncedWith;
+        WatchDurableSteps([&](DurableStep step, const QString& path) {
+            syncedWith = step == DurableStep::FolderSynced ? QDir(path).entryList(QDir::Files)
+                                                           : QStringList();
+        });
         const QString path =
             KeepPicture(Picture(White), KeptPicturesFolder(), "x/domek.bmp", Moment);
+        WatchDurableSteps({});
+        QCOMPARE(syncedWith, QStringList{"domek 2026-12-15 10-42-07.png"});
         QCOMPARE(path, pictures_ + "/Pinsola/domek 2026-12-15 10-42-07.png");
         QCOMPARE(ReadPng(path), Picture(White));
         // Nothing staged is left behind.

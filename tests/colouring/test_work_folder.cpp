@@ -1,3 +1,4 @@
+#include "files/DurableSteps.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestPictures.h"
 #include "types/PinsolaError.h"
@@ -11,6 +12,8 @@
 #include <QImageReader>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +23,32 @@ QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// What the durable-write helpers did, each step with the path's name and what the work folder
+// held at that moment.
+struct Step {
+    DurableStep Kind;
+    QString Name;
+    QStringList Entries;
+    QByteArray Frame;
+};
+
+class StepLog {
+public:
+    explicit StepLog(const QString& folder) {
+        WatchDurableSteps([this, folder](DurableStep kind, const QString& path) {
+            Steps.append({kind, QFileInfo(path).fileName(), Entries(folder),
+                          ReadAll(folder + "/a.bmp.~rt")});
+        });
+    }
+    ~StepLog() { WatchDurableSteps({}); }
+    QList<Step> Steps;
+};
 
 } // namespace
 
@@ -126,6 +155,73 @@ private slots:
         QCOMPARE(ReadFrameFile(path + ".~rt"), std::optional<TRect>(TRect{1, 2, 3, 4}));
         QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"keep.bmp", "keep.bmp.~rt"}));
+    }
+
+    // The folder is synced once per save, after both files are in place: a rename lasts through a
+    // power cut only once its folder is synced. A frame completed at recovery is synced too.
+    void movesAreSyncedOnceInPlace_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("first save") << "";
+        QTest::newRow("save over the last pair, into the spares") << "two saves";
+        QTest::newRow("frame completed at recovery") << "frame staged";
+    }
+    void movesAreSyncedOnceInPlace() {
+        QFETCH(QString, before);
+        QTemporaryDir work;
+        const QString path = work.filePath("a.bmp");
+        const TRect frame{1, 2, 3, 4};
+        const QByteArray frameBytes = QByteArray::fromHex("01000000020000000300000004000000");
+        if (before == "two saves") {
+            SaveWorkCopy(SolidImage(40, 30, Red), TRect{5, 6, 7, 8}, path);
+            SaveWorkCopy(SolidImage(40, 30, Green), TRect{5, 6, 7, 8}, path);
+        }
+        if (before == "frame staged") {
+            SaveWorkCopy(SolidImage(40, 30, Red), TRect{5, 6, 7, 8}, path);
+            QVERIFY(WriteFrameFile(path + ".~rt.new", frame));
+        }
+        const QStringList spares =
+            before == "two saves" ? QStringList{".spare.new", ".spare.~rt.new"} : QStringList();
+        StepLog log(work.path());
+        if (before == "frame staged")
+            FinishInterruptedSave(path);
+        else
+            SaveWorkCopy(SolidImage(40, 30, Blue), frame, path);
+
+        QVERIFY(!log.Steps.isEmpty());
+        const Step& last = log.Steps.last();
+        QCOMPARE(last.Kind, DurableStep::FolderSynced);
+        QCOMPARE(last.Name, QFileInfo(work.path()).fileName());
+        QCOMPARE(last.Entries, spares + QStringList({"a.bmp", "a.bmp.~rt"}));
+        QCOMPARE(last.Frame, frameBytes);
+        QCOMPARE(
+            std::count_if(log.Steps.begin(), log.Steps.end(),
+                          [](const Step& step) { return step.Kind == DurableStep::FolderSynced; }),
+            1);
+        if (before != "frame staged") {
+            QCOMPARE(log.Steps.size(), 3);
+            QCOMPARE(log.Steps[0].Name, "a.bmp.new");
+            QCOMPARE(log.Steps[1].Name, "a.bmp.~rt.new");
+            QCOMPARE(QImageReader(path, "bmp").read().convertToFormat(QImage::Format_RGB888),
+                     SolidImage(40, 30, Blue));
+        }
+    }
+
+    // A frame file that cannot be staged keeps the copy out too: the earlier pair stays whole.
+    void aFrameThatCannotBeStagedKeepsTheCopyOut() {
+        QTemporaryDir work;
+        const QString path = work.filePath("a.bmp");
+        SaveWorkCopy(SolidImage(40, 30, Red), TRect{1, 2, 3, 4}, path);
+        const QByteArray copy = ReadAll(path);
+        QVERIFY(QDir(work.path()).mkdir("a.bmp.~rt.new"));
+        try {
+            SaveWorkCopy(SolidImage(40, 30, Blue), TRect{5, 6, 7, 8}, path);
+            QFAIL("the save reported success");
+        } catch (const PinsolaError& error) {
+            QCOMPARE(QString::fromStdString(error.what()), "Cannot create file " + path + ".~rt");
+        }
+        QCOMPARE(ReadAll(path), copy);
+        QCOMPARE(ReadFrameFile(path + ".~rt"), std::optional<TRect>(TRect{1, 2, 3, 4}));
+        QCOMPARE(Entries(work.path()), (QStringList{"a.bmp", "a.bmp.~rt", "a.bmp.~rt.new"}));
     }
 
     void saveIntoAMissingFolderFails() {

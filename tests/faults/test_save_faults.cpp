@@ -1,11 +1,15 @@
-// The work folder fails while the work is being saved: on an arrow press and on closing.
+// The work folder fails while the work is being saved: on an arrow press and on closing. The
+// work copy and its frame file move in together or not at all.
 
 #include "FaultSupport.h"
+#include "files/DurableSteps.h"
 #include "support/ProgramFolder.h"
+#include "support/SmallDisk.h"
 #include "support/TestPictures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 
@@ -52,6 +56,73 @@ private:
     std::optional<FileSizeLimit> diskFull_;
 };
 
+enum class PairFault {
+    DiskFullAfterCopy,
+    StagedCopyIsAFolder,
+    StagedFrameIsAFolder,
+    FolderReadOnlyAfterCopy,
+    FrameIsAFolder
+};
+
+// A fault that strikes one of the two files of a save, lasting as long as the object. The faults
+// that strike after the copy is written wait for it through the durable-write helpers' steps.
+class InjectedPairFault {
+public:
+    InjectedPairFault(PairFault fault, const QString& work, const SmallDisk* disk)
+        : fault_(fault), work_(work) {
+        switch (fault_) {
+        case PairFault::DiskFullAfterCopy:
+            // Room for the staged copy, not a page more; without a disk of its own, every file
+            // write stops once the copy is written.
+            if (disk && disk->Mounted())
+                QVERIFY(disk->FillAllBut(work_ + "filler", QFileInfo(work_ + "a.bmp").size()));
+            else
+                AfterCopy([this] { diskFull_.emplace(0); });
+            break;
+        case PairFault::StagedCopyIsAFolder:
+            QVERIFY(QDir(work_).mkdir("a.bmp.new"));
+            break;
+        case PairFault::StagedFrameIsAFolder:
+            QVERIFY(QDir(work_).mkdir("a.bmp.~rt.new"));
+            break;
+        case PairFault::FolderReadOnlyAfterCopy:
+            AfterCopy([this] {
+                QFile::setPermissions(work_, QFile::ReadOwner | QFile::ExeOwner);
+                permissions_.emplace();
+            });
+            break;
+        case PairFault::FrameIsAFolder:
+            QVERIFY(QDir().rename(work_ + "a.bmp.~rt", work_ + "frame.away"));
+            QVERIFY(QDir(work_).mkdir("a.bmp.~rt"));
+            break;
+        }
+    }
+    ~InjectedPairFault() {
+        WatchDurableSteps({});
+        permissions_.reset();
+        diskFull_.reset();
+        QFile::setPermissions(work_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::remove(work_ + "filler");
+        for (const char* folder : {"a.bmp.new", "a.bmp.~rt.new", "a.bmp.~rt"})
+            QDir(work_).rmdir(folder);
+        if (fault_ == PairFault::FrameIsAFolder)
+            QDir().rename(work_ + "frame.away", work_ + "a.bmp.~rt");
+    }
+
+private:
+    void AfterCopy(std::function<void()> strike) {
+        WatchDurableSteps([strike](DurableStep step, const QString& path) {
+            if (step == DurableStep::FileSynced && path.endsWith("/a.bmp.new"))
+                strike();
+        });
+    }
+
+    PairFault fault_;
+    QString work_;
+    std::optional<PermissionsEnforced> permissions_;
+    std::optional<FileSizeLimit> diskFull_;
+};
+
 // What the user sees and may go on from.
 struct Scene {
     QString CurrentFile;
@@ -74,6 +145,26 @@ class TestSaveFaults : public QObject {
     std::unique_ptr<ProgramFolder> folder_;
 
     void Press(TMainForm& form, const char* arrow) { Child<QToolButton>(form, arrow)->click(); }
+
+    // Starts the program, colours a, leaves it and comes back, so that a work copy exists, and
+    // then colours on: what is on screen differs from what is saved.
+    std::unique_ptr<TMainForm> StartWithSavedWork(bool clearOnClose) {
+        WriteAll(folder_->Path() + "nastaveni.ini",
+                 clearOnClose ? "otevripromaz_temp=0\n"
+                              : "otevripromaz_temp=0\nzavripromaz_temp=0\n");
+        WriteBmp(folder_->Templates() + "a.bmp", SolidImage(640, 480, White));
+        WriteBmp(folder_->Templates() + "b.bmp", SolidImage(300, 800, White));
+        auto form = StartPinsola(folder_->Path());
+        if (!form)
+            return nullptr;
+        PickColour(*form, 4); // red
+        ClickPicture(*form, {400, 300});
+        Press(*form, "SpeedButton2");
+        Press(*form, "SpeedButton1");
+        PickColour(*form, 5);
+        ClickPicture(*form, {400, 300});
+        return form;
+    }
 
 private slots:
     void init() { folder_ = std::make_unique<ProgramFolder>(); }
@@ -107,21 +198,8 @@ private slots:
         QFETCH(bool, clearOnClose);
         QFETCH(QString, error);
         const QString work = folder_->Work();
-        WriteAll(folder_->Path() + "nastaveni.ini",
-                 clearOnClose ? "otevripromaz_temp=0\n"
-                              : "otevripromaz_temp=0\nzavripromaz_temp=0\n");
-        WriteBmp(folder_->Templates() + "a.bmp", SolidImage(640, 480, White));
-        WriteBmp(folder_->Templates() + "b.bmp", SolidImage(300, 800, White));
-        auto form = StartPinsola(folder_->Path());
+        auto form = StartWithSavedWork(clearOnClose);
         QVERIFY(form);
-
-        // Colour a, leave it and come back, so that a work copy exists; then colour on.
-        PickColour(*form, 4); // red
-        ClickPicture(*form, {400, 300});
-        Press(*form, "SpeedButton2");
-        Press(*form, "SpeedButton1");
-        PickColour(*form, 5);
-        ClickPicture(*form, {400, 300});
         const QByteArray savedCopy = ReadAll(work + "a.bmp");
         const QByteArray savedFrame = ReadAll(work + "a.bmp.~rt");
         QVERIFY(!savedCopy.isEmpty());
@@ -163,6 +241,71 @@ private slots:
             QCOMPARE(QImage(work + "a.bmp").convertToFormat(QImage::Format_BGR888), before.Area);
             QCOMPARE(ReadAll(work + "a.bmp.~rt"), savedFrame);
         }
+    }
+
+    // Either file of the pair failing keeps both out: the earlier pair stays whole on disk, the
+    // user is told as for a work copy that cannot be created, and the work stays on screen.
+    void pairFault_data() {
+        QTest::addColumn<PairFault>("fault");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("failed"); // the file the error box names
+
+        QTest::newRow("disk full after the copy")
+            << PairFault::DiskFullAfterCopy << Action::Arrow << "a.bmp.~rt";
+        QTest::newRow("staged copy's name a folder")
+            << PairFault::StagedCopyIsAFolder << Action::Arrow << "a.bmp";
+        QTest::newRow("staged frame's name a folder")
+            << PairFault::StagedFrameIsAFolder << Action::Arrow << "a.bmp.~rt";
+        QTest::newRow("folder read-only after the copy")
+            << PairFault::FolderReadOnlyAfterCopy << Action::Arrow << "a.bmp.~rt";
+        QTest::newRow("frame file's name a folder")
+            << PairFault::FrameIsAFolder << Action::Arrow << "a.bmp.~rt";
+        QTest::newRow("staged frame's name a folder, close")
+            << PairFault::StagedFrameIsAFolder << Action::Close << "a.bmp.~rt";
+    }
+    void pairFault() {
+        QFETCH(PairFault, fault);
+        QFETCH(Action, action);
+        QFETCH(QString, failed);
+        const QString work = folder_->Work();
+        std::optional<SmallDisk> disk;
+        if (fault == PairFault::DiskFullAfterCopy)
+            disk.emplace(work, 16 << 20);
+        auto form = StartWithSavedWork(false);
+        QVERIFY(form);
+        const QByteArray savedCopy = ReadAll(work + "a.bmp");
+        const QByteArray savedFrame = ReadAll(work + "a.bmp.~rt");
+        const Scene before = SceneOf(*form);
+        {
+            const InjectedPairFault injected(fault, work, disk ? &*disk : nullptr);
+            ErrorBoxCatcher boxes;
+            if (action == Action::Arrow)
+                Press(*form, "SpeedButton2");
+            else
+                QVERIFY(!form->close());
+            QTRY_COMPARE(boxes.Texts, QStringList{"Cannot create file " + work + failed});
+            QVERIFY(form->isVisible());
+            QVERIFY(SceneOf(*form) == before);
+        }
+        QCOMPARE(ReadAll(work + "a.bmp"), savedCopy);
+        QCOMPARE(ReadAll(work + "a.bmp.~rt"), savedFrame);
+        // A folder made read-only keeps the staged copy, which the next save clears away.
+        QStringList left{"a.bmp", "a.bmp.~rt", "b.bmp", "b.bmp.~rt"};
+        if (fault == PairFault::FolderReadOnlyAfterCopy)
+            left.insert(1, "a.bmp.new");
+        QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name),
+                 left);
+
+        // The fault is gone: both move in.
+        ErrorBoxCatcher boxes;
+        if (action == Action::Arrow)
+            Press(*form, "SpeedButton2");
+        else
+            QVERIFY(form->close());
+        QCOMPARE(boxes.Texts, QStringList());
+        QCOMPARE(QImage(work + "a.bmp").convertToFormat(QImage::Format_BGR888), before.Area);
+        QCOMPARE(ReadAll(work + "a.bmp.~rt"), savedFrame);
     }
 };
 

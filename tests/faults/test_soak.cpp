@@ -86,16 +86,19 @@ private slots:
                                                      .arg(growth)
                                                      .arg(areaBytes)));
         QCOMPARE(boxes.Texts, QStringList());
-        // Nothing but work copies, their frame files and the one copy saves keep to write over
-        // gathered in the work folder; closing lets that one go.
+        // Nothing but work copies, their frame files and the one copy and frame file saves keep
+        // to write over gathered in the work folder; closing lets those go.
         const auto workFiles = [&] {
             return QDir(folder.Work()).entryList(QDir::Files | QDir::Hidden);
         };
         QStringList files = workFiles();
-        files.removeOne(".spare.new");
+        const QStringList spares{".spare.new", ".spare.~rt.new"};
+        for (const QString& spare : spares)
+            files.removeOne(spare);
         QCOMPARE(files.size(), 2 * pictures.size());
         QVERIFY(form->close());
-        QVERIFY(!workFiles().contains(".spare.new"));
+        for (const QString& spare : spares)
+            QVERIFY(!workFiles().contains(spare));
     }
 };
 

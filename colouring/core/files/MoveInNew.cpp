@@ -1,15 +1,18 @@
 #include "files/MoveInNew.h"
 
+#include "files/SyncFolder.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
-MoveInResult MoveInNew(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
+namespace {
+
+MoveInResult Move(const QByteArray& source, const QByteArray& target) {
     if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
         0)
         return MoveInResult::Moved;
@@ -22,4 +25,13 @@ MoveInResult MoveInNew(const QString& from, const QString& to) {
         return errno == EEXIST ? MoveInResult::NameTaken : MoveInResult::Failed;
     unlink(source.constData());
     return MoveInResult::Moved;
+}
+
+} // namespace
+
+MoveInResult MoveInNew(const QString& from, const QString& to) {
+    const MoveInResult result = Move(QFile::encodeName(from), QFile::encodeName(to));
+    if (result == MoveInResult::Moved)
+        SyncFolder(QFileInfo(to).absolutePath());
+    return result;
 }

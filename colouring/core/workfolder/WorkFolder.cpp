@@ -1,6 +1,7 @@
 #include "workfolder/WorkFolder.h"
 
 #include "bitmap/PlainBitmapWriter.h"
+#include "files/MoveOver.h"
 #include "files/WriteThrough.h"
 #include "types/PinsolaError.h"
 #include "workfolder/FileListing.h"
@@ -10,7 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include <filesystem>
+#include <cerrno>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,15 +29,21 @@ bool WriteStagedCopy(const QImage& area, const QString& path) {
     return WriteThrough(path, [&](QFile& file) { return WritePlainBitmapFile(area, file); });
 }
 
-// The work copy a save replaced, kept for the next save to write over: writing into pages the
-// system holds already, and replacing a copy without freeing its blocks, halve the time a save
-// of a large picture takes. Hidden and staged, so no listing matches it.
-QString SpareIn(const QString& folder) {
-    return folder + QStringLiteral("/.spare.new");
+// The work copy and the frame file a save replaced, kept for the next save to write over:
+// writing into pages and blocks the file system holds already, rather than into new files, halves
+// the time a save of a large picture takes and spares the frame's sync a journal commit. Hidden
+// and staged, so no listing matches them.
+struct Spares {
+    QString Copy;
+    QString Frame;
+};
+
+Spares SparesIn(const QString& folder) {
+    return {folder + QStringLiteral("/.spare.new"), folder + QStringLiteral("/.spare.~rt.new")};
 }
 
-// Moves the spare to the staged name. Only a spare that no work copy shares is taken: one left
-// by a save cut off just after linking it still names the current copy, and is let go.
+// Moves the spare to the staged name. Only a spare that no work file shares is taken: one left
+// by a save cut off just after linking it still names the current file, and is let go.
 void TakeSpare(const QString& spare, const QString& staged) {
     const QByteArray sparePath = QFile::encodeName(spare);
     struct stat status {};
@@ -47,12 +54,20 @@ void TakeSpare(const QString& spare, const QString& staged) {
         unlink(sparePath.constData());
 }
 
-// Replaces any file at to in one step.
-bool MoveOver(const QString& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(),
-                            QFile::encodeName(to).toStdString(), error);
-    return !error;
+// The file at path, about to be replaced, lives on as the spare; without a link the move frees
+// it. False when there was no file to keep.
+bool KeepAsSpare(const QString& path, const QString& spare) {
+    return link(QFile::encodeName(path).constData(), QFile::encodeName(spare).constData()) == 0;
+}
+
+bool IsFileOrFree(const QString& path) {
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? S_ISREG(status.st_mode)
+                                                                    : errno == ENOENT;
+}
+
+[[noreturn]] void CannotCreate(const QString& path) {
+    throw PinsolaError(QStringLiteral("Cannot create file %1").arg(path));
 }
 
 } // namespace
@@ -63,26 +78,39 @@ QString WorkFileName(const QString& picturePath) {
 
 void SaveWorkCopy(const QImage& area, const TRect& frame, const QString& path) {
     FinishInterruptedSave(path);
+    const QString framePath = FrameFilePath(path);
     const QString stagedCopy = StagedPath(path);
-    const QString stagedFrame = StagedPath(FrameFilePath(path));
-    const QString spare = SpareIn(QFileInfo(path).absolutePath());
-    TakeSpare(spare, stagedCopy);
+    const QString stagedFrame = StagedPath(framePath);
+    // The copy and its frame move in together or not at all: a copy without its own frame shows
+    // the wrong rectangle when it comes back.
+    if (!IsFileOrFree(framePath))
+        CannotCreate(framePath);
+    const Spares spares = SparesIn(QFileInfo(path).absolutePath());
+    TakeSpare(spares.Copy, stagedCopy);
+    TakeSpare(spares.Frame, stagedFrame);
     if (!WriteStagedCopy(area, stagedCopy))
-        throw PinsolaError(QStringLiteral("Cannot create file %1").arg(path));
-    const bool frameStaged = WriteFrameFile(stagedFrame, frame);
-    // The copy being replaced lives on as the spare; without a link the move frees it.
-    const bool spareKept =
-        link(QFile::encodeName(path).constData(), QFile::encodeName(spare).constData()) == 0;
-    // Moving the copy in is the moment the save takes effect.
-    if (!MoveOver(stagedCopy, path)) {
-        if (spareKept)
-            QFile::remove(spare);
+        CannotCreate(path);
+    if (!WriteFrameFile(stagedFrame, frame)) {
+        QFile::remove(stagedCopy);
+        CannotCreate(framePath);
+    }
+    const bool copyKept = KeepAsSpare(path, spares.Copy);
+    const bool frameKept = KeepAsSpare(framePath, spares.Frame);
+    // Moving the copy in is the moment the save takes effect; the folder is synced once, after
+    // the frame.
+    const qsizetype moved = MoveAllOver({{stagedCopy, path}, {stagedFrame, framePath}});
+    if (moved == 0) {
+        if (copyKept)
+            QFile::remove(spares.Copy);
+        if (frameKept)
+            QFile::remove(spares.Frame);
         QFile::remove(stagedCopy);
         QFile::remove(stagedFrame);
-        throw PinsolaError(QStringLiteral("Cannot create file %1").arg(path));
+        CannotCreate(path);
     }
-    if (frameStaged && !MoveOver(stagedFrame, FrameFilePath(path)))
-        QFile::remove(stagedFrame);
+    // A frame that could not follow stays staged, and the next look at the copy moves it in.
+    if (moved == 1)
+        CannotCreate(framePath);
 }
 
 void FinishInterruptedSave(const QString& path) {
@@ -96,7 +124,9 @@ void FinishInterruptedSave(const QString& path) {
 }
 
 void DropSpare(const QString& workDir) {
-    QFile::remove(SpareIn(workDir));
+    const Spares spares = SparesIn(workDir);
+    QFile::remove(spares.Copy);
+    QFile::remove(spares.Frame);
 }
 
 void ClearWorkFolder(FileListing& listing, const QString& workDir) {

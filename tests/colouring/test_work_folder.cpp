@@ -224,6 +224,46 @@ private slots:
         QCOMPARE(Entries(work.path()), (QStringList{"a.bmp", "a.bmp.~rt", "a.bmp.~rt.new"}));
     }
 
+    // Recovery moves in only a regular file: whatever else sits at a staged name stays where it
+    // is, also where no frame file is in its way.
+    void recoveryMovesOnlyRegularFiles_data() {
+        QTest::addColumn<QString>("staged");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder at the staged frame") << "a.bmp.~rt.new"
+                                                    << "folder";
+        QTest::newRow("link at the staged frame") << "a.bmp.~rt.new"
+                                                  << "link";
+        QTest::newRow("pipe at the staged frame") << "a.bmp.~rt.new"
+                                                  << "pipe";
+    }
+    void recoveryMovesOnlyRegularFiles() {
+        QFETCH(QString, staged);
+        QFETCH(QString, kind);
+        QTemporaryDir work;
+        const QString path = work.filePath("a.bmp");
+        SaveWorkCopy(SolidImage(40, 30, Red), TRect{1, 2, 3, 4}, path);
+        QVERIFY(QFile::remove(path + ".~rt"));
+        const QByteArray copy = ReadAll(path);
+        const QString elsewhere = dir_.path() + "/elsewhere.~rt";
+        QVERIFY(WriteFrameFile(elsewhere, TRect{9, 9, 9, 9}));
+        const QByteArray stagedPath = QFile::encodeName(work.filePath(staged));
+        if (kind == "folder")
+            QVERIFY(QDir(work.path()).mkdir(staged));
+        else if (kind == "link")
+            QCOMPARE(symlink(QFile::encodeName(elsewhere).constData(), stagedPath.constData()), 0);
+        else
+            QCOMPARE(mkfifo(stagedPath.constData(), 0600), 0);
+        const QStringList entries = Entries(work.path());
+
+        FinishInterruptedSave(path);
+        QCOMPARE(Entries(work.path()), entries);
+        QCOMPARE(ReadAll(path), copy);
+        QCOMPARE(ReadFrameFile(elsewhere), std::optional<TRect>(TRect{9, 9, 9, 9}));
+        struct stat status {};
+        QCOMPARE(lstat(stagedPath.constData(), &status), 0);
+        QVERIFY(!S_ISREG(status.st_mode));
+    }
+
     void saveIntoAMissingFolderFails() {
         QVERIFY_THROWS_EXCEPTION(
             PinsolaError, SaveWorkCopy(SolidImage(2, 2, White), TRect{}, Path("gone/x.bmp")));

@@ -60,6 +60,12 @@ bool KeepAsSpare(const QString& path, const QString& spare) {
     return link(QFile::encodeName(path).constData(), QFile::encodeName(spare).constData()) == 0;
 }
 
+// Our own saves leave only regular files at the staged names; anything else there is not theirs.
+bool IsRegularFile(const QString& path) {
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 bool IsFileOrFree(const QString& path) {
     struct stat status {};
     return lstat(QFile::encodeName(path).constData(), &status) == 0 ? S_ISREG(status.st_mode)
@@ -114,11 +120,13 @@ void SaveWorkCopy(const QImage& area, const TRect& frame, const QString& path) {
 }
 
 void FinishInterruptedSave(const QString& path) {
+    const QString stagedCopy = StagedPath(path);
     const QString stagedFrame = StagedPath(FrameFilePath(path));
-    if (QFileInfo::exists(StagedPath(path))) {
-        QFile::remove(StagedPath(path));
-        QFile::remove(stagedFrame);
-    } else if (QFileInfo::exists(stagedFrame) && !MoveOver(stagedFrame, FrameFilePath(path))) {
+    if (IsRegularFile(stagedCopy)) {
+        QFile::remove(stagedCopy);
+        if (IsRegularFile(stagedFrame))
+            QFile::remove(stagedFrame);
+    } else if (IsRegularFile(stagedFrame) && !MoveOver(stagedFrame, FrameFilePath(path))) {
         QFile::remove(stagedFrame);
     }
 }

@@ -15,7 +15,8 @@ QString WorkFileName(const QString& picturePath);
 // naming the work copy or its frame file, when either cannot be written; neither then moves in.
 void SaveWorkCopy(const QImage& area, const TRect& frame, const QString& path);
 // Completes or undoes a save of the work copy at path that was cut off, so that the copy and the
-// frame file on disk belong together again. Call it before reading either.
+// frame file on disk belong together again. Call it before reading either. Only regular files
+// at the staged names count; anything else there is left alone.
 void FinishInterruptedSave(const QString& path);
 // Deletes the copy and the frame file that saves keep in workDir for the next save to write over.
 void DropSpare(const QString& workDir);

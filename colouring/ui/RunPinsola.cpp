@@ -1,13 +1,19 @@
 #include "ui/RunPinsola.h"
 
 #include "errorbox/ErrorBox.h"
+#include "paths/ProgramPaths.h"
 #include "ui/MainForm.h"
+#include "ui/RaiseRequests.h"
+#include "workfolder/WorkFolderLock.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProcessEnvironment>
 #include <QScreen>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -17,6 +23,13 @@ QStringList ProgramArguments(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+// Only a terminal shows this; on the desktop, the window coming to the front says it.
+void ReportSecondStart(const QString& workDir, bool raised) {
+    std::fprintf(stderr, "pinsola: already running on the work folder %s; %s\n",
+                 qPrintable(QDir::toNativeSeparators(workDir)),
+                 raised ? "its window was brought to the front" : "it did not answer");
 }
 
 } // namespace
@@ -32,17 +45,32 @@ int RunPinsola(int argc, char* argv[]) {
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Pinsola"));
 
+    StartupParams params;
+    params.ProgramDir = QApplication::applicationDirPath() + QLatin1Char('/');
+    params.Arguments = ProgramArguments(argc, argv);
+    params.Screen = QGuiApplication::primaryScreen()->size();
+    params.Environment = QProcessEnvironment::systemEnvironment();
+
+    // One program per work folder, in either mode: a second would empty the first one's work, or
+    // write over it. The lock is taken before anything in the folder changes.
+    const ProgramPaths paths = ResolveProgramPaths(params.ProgramDir, params.Environment);
+    CreateWorkFolder(paths);
+    const WorkFolderLock lock(paths.WorkDir);
+    const QString socketName = RaiseSocketName(paths.WorkDir, params.Environment);
+    if (lock.Result() == WorkFolderLock::Outcome::HeldElsewhere) {
+        ReportSecondStart(paths.WorkDir, AskToRaise(socketName));
+        return 0;
+    }
+    std::optional<RaiseServer> raiser;
+    if (lock.Result() == WorkFolderLock::Outcome::Taken)
+        raiser.emplace(socketName);
+
     std::unique_ptr<TMainForm> form;
-    const bool started = RunHandler(nullptr, [&] {
-        StartupParams params;
-        params.ProgramDir = QApplication::applicationDirPath() + QLatin1Char('/');
-        params.Arguments = ProgramArguments(argc, argv);
-        params.Screen = QGuiApplication::primaryScreen()->size();
-        params.Environment = QProcessEnvironment::systemEnvironment();
-        form = std::make_unique<TMainForm>(params);
-    });
+    const bool started = RunHandler(nullptr, [&] { form = std::make_unique<TMainForm>(params); });
     if (!started)
         return 0;
+    if (raiser)
+        raiser->SetWindow(form.get());
     form->ShowAtStart();
     app.exec();
     return 0;

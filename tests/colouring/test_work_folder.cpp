@@ -5,6 +5,7 @@
 #include "workfolder/FileListing.h"
 #include "workfolder/FrameFile.h"
 #include "workfolder/WorkFolder.h"
+#include "workfolder/WorkFolderLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -262,6 +263,29 @@ private slots:
         struct stat status {};
         QCOMPARE(lstat(stagedPath.constData(), &status), 0);
         QVERIFY(!S_ISREG(status.st_mode));
+    }
+
+    // One holder at a time; the lock file is hidden, so no listing shows it and clearing the
+    // folder keeps it.
+    void theLockHasOneHolderAndIsNeverListed() {
+        QTemporaryDir work;
+        const QString folder = work.path() + "/";
+        {
+            const WorkFolderLock first(folder);
+            QCOMPARE(first.Result(), WorkFolderLock::Outcome::Taken);
+            const WorkFolderLock second(folder);
+            QCOMPARE(second.Result(), WorkFolderLock::Outcome::HeldElsewhere);
+            QVERIFY(QFile(folder + "a.bmp").open(QIODevice::WriteOnly));
+            FileListing listing;
+            listing.PointAt(folder);
+            QCOMPARE(listing.Count(), 1);
+            ClearWorkFolder(listing, folder);
+            QCOMPARE(Entries(folder), QStringList{".lock"});
+        }
+        const WorkFolderLock again(folder);
+        QCOMPARE(again.Result(), WorkFolderLock::Outcome::Taken);
+        QCOMPARE(WorkFolderLock(folder + "missing/").Result(),
+                 WorkFolderLock::Outcome::Unavailable);
     }
 
     void saveIntoAMissingFolderFails() {

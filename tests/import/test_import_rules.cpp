@@ -1,5 +1,7 @@
 // The small rules of pinsola-import: page lists, template names, the templates folder of both
 // layouts, and the size a template gets.
+#include "files/DurableSteps.h"
+#include "job/StagedWrite.h"
 #include "job/TemplateNames.h"
 #include "paths/ProgramPaths.h"
 #include "sources/DrawingAreaSize.h"
@@ -8,6 +10,7 @@
 #include "sources/VectorSize.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,6 +99,35 @@ private slots:
         QCOMPARE(layout.Content.topLeft(), QPoint(border, border));
         QCOMPARE(layout.Content.bottomRight() + QPoint(border + 1, border + 1),
                  QPoint(size.width(), size.height()));
+    }
+
+    // A template reaches the disk before its name does, and the folder is synced last with it in
+    // place, whether it is new or replaces one (--force).
+    void templateIsWrittenDurably_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("new") << false;
+        QTest::newRow("replacing") << true;
+    }
+    void templateIsWrittenDurably() {
+        QFETCH(bool, replace);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        if (replace)
+            QVERIFY(QImage(3, 3, QImage::Format_RGB888).save(folder.filePath("cat.bmp")));
+        QStringList steps;
+        WatchDurableSteps([&](DurableStep step, const QString& path) {
+            steps << (step == DurableStep::FileSynced
+                          ? QStringLiteral("file")
+                          : QStringLiteral("folder ") +
+                                QDir(path).entryList(QDir::Files).join(','));
+        });
+        QImage image(8, 4, QImage::Format_RGB888);
+        image.fill(Qt::white);
+        const WriteResult result = WriteTemplateFile(image, folder.path(), "cat.bmp", replace);
+        WatchDurableSteps({});
+        QCOMPARE(result, WriteResult::Written);
+        QCOMPARE(steps, (QStringList{"file", "folder cat.bmp"}));
+        QCOMPARE(QImage(folder.filePath("cat.bmp")).size(), QSize(8, 4));
     }
 
     void vectorPagesAreDrawnAtTwiceTheAreaWithinTheLimit() {

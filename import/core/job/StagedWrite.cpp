@@ -2,6 +2,7 @@
 
 #include "files/BlockWriter.h"
 #include "files/MoveInNew.h"
+#include "files/MoveOver.h"
 #include "files/WriteThrough.h"
 #include "sources/ImportError.h"
 
@@ -9,8 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
-
-#include <cstdio>
 
 namespace {
 
@@ -38,8 +37,7 @@ WriteResult WriteTemplateFile(const QImage& image, const QString& folder, const 
     if (!WriteThrough(staged, [&](QFile& file) { return WriteBitmap(image, file); }))
         throw ImportError(QStringLiteral("cannot write %1").arg(target));
     if (replace) {
-        if (std::rename(QFile::encodeName(staged).constData(),
-                        QFile::encodeName(target).constData()) == 0)
+        if (MoveOver(staged, target))
             return WriteResult::Written;
     } else {
         switch (MoveInNew(staged, target)) {

@@ -3,11 +3,16 @@
 // reference fill. Each picture is also read twice with the heap's fresh allocations holding
 // different bytes, so that a pixel the file leaves unset shows as a difference.
 //
+// The areas the keyboard finds in the loaded picture are checked too: each is exactly what a
+// click at its anchor fills, and its focus mark stays within it.
+//
 // Input: flags (bit 0: a template, else a work copy), the frame file's length, the area's width
 // and height (16 bits each), 20 frame file bytes, a click count and 8 clicks of x, y (signed 16
 // bits) and colour (24 bits); the rest is the picture file.
 
 #include "FuzzSupport.h"
+#include "areas/AreaMap.h"
+#include "areas/MarkBand.h"
 #include "bitmap/BitmapFile.h"
 #include "bitmap/BitmapHeader.h"
 #include "drawing/DrawingArea.h"
@@ -31,6 +36,7 @@ namespace {
 constexpr int MaxAreaSide = 512;
 constexpr int FrameBytes = 20;
 constexpr int MaxClicks = 8;
+constexpr int MaxCheckedAreas = 8;
 
 struct Click {
     int x;
@@ -159,6 +165,29 @@ void CheckLoad(const DrawingArea& area, bool loaded, const QImage& before, const
     FUZZ_CHECK(area.Canvas().BrushColor() == BackgroundColor);
 }
 
+void CheckAreas(const DrawingArea& area) {
+    const QImage& image = area.Canvas().Image();
+    const AreaMap map = AreaMap::Find(image, area.PictureRect());
+    for (int i = 0; i < map.Count() && i < MaxCheckedAreas; ++i) {
+        const PictureArea& found = map.Areas()[i];
+        FUZZ_CHECK(area.PictureRect().Contains(found.Anchor.x(), found.Anchor.y()));
+        FUZZ_CHECK(map.AreaAt(found.Anchor) == i);
+        FUZZ_CHECK(PixelOf(image, found.Anchor.x(), found.Anchor.y()) == found.Colour);
+        QImage filled = image.copy();
+        ReferenceFill(filled, found.Anchor, found.Colour ^ 1);
+        qint64 changed = 0;
+        for (int y = found.Bounds.top(); y <= found.Bounds.bottom(); ++y)
+            for (int x = found.Bounds.left(); x <= found.Bounds.right(); ++x)
+                if (PixelOf(filled, x, y) != PixelOf(image, x, y)) {
+                    FUZZ_CHECK(map.AreaAt({x, y}) == i);
+                    ++changed;
+                }
+        FUZZ_CHECK(changed == found.Pixels);
+        for (const QRect& band : MarkBand(map, i, 3))
+            FUZZ_CHECK(found.Bounds.contains(band));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -201,6 +230,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TRect rectBefore = area.PictureRect();
     const bool loaded = area.LoadPicture(path, isTemplate, width, height);
     CheckLoad(area, loaded, before, rectBefore, isTemplate, width, height, frame);
+    if (loaded)
+        CheckAreas(area);
 
     const std::optional<QImage> decoded = ReadUnderTwoHeapPatterns(path);
     FUZZ_CHECK(decoded.has_value() == loaded);

@@ -2,6 +2,7 @@
 
 #include "linefile/LineFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -49,6 +50,10 @@ void SetUndoSteps(SettingsState& state, PaletteSlot&, std::int32_t value) {
         state.UndoSteps = value;
 }
 
+void SetScanStep(SettingsState& state, PaletteSlot&, std::int32_t value) {
+    state.ScanStep = value <= 0 ? 0 : std::clamp(value, MinScanStep, MaxScanStep);
+}
+
 // Tested in this order; the first key found on a line decides.
 constexpr SettingsKey SettingsKeys[] = {
     {"konec_na_esc=", [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.ExitOnEsc = v != 0; }},
@@ -73,6 +78,7 @@ constexpr SettingsKey SettingsKeys[] = {
      [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.SaveButton = v != 0; }},
     {"ukladat_prubezne=",
      [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.SaveAsYouGo = v != 0; }},
+    {"skenovani=", SetScanStep},
 };
 
 void ApplyLine(const char* line, SettingsState& state, PaletteSlot& slot) {

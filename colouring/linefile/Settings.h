@@ -21,6 +21,8 @@ struct SettingsState {
     bool PrintButton = false;
     bool SaveButton = false;
     bool SaveAsYouGo = false;
+    // One-switch scanning: the step in milliseconds, 0 when off.
+    std::int32_t ScanStep = 0;
 
     std::int32_t ColorCount() const;
     bool AnyButton() const { return UndoButton || PrintButton || SaveButton; }
@@ -33,6 +35,11 @@ inline constexpr std::int32_t MaxSettingsColorCount = 1048576;
 // The range of "pocet_zpet="; other values are ignored.
 inline constexpr std::int32_t MinUndoSteps = 1;
 inline constexpr std::int32_t MaxUndoSteps = 1000;
+
+// The range of "skenovani=": 0 or less turns scanning off, a step below the range takes its
+// shortest and one above it its longest step.
+inline constexpr std::int32_t MinScanStep = 300;
+inline constexpr std::int32_t MaxScanStep = 10000;
 
 // Applies the settings file at path to state. A file that cannot be opened changes nothing.
 // Palette always keeps at least one entry: counts below 1 or above MaxSettingsColorCount are

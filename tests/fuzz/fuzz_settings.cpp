@@ -40,6 +40,8 @@ void CheckSettings(const std::string& content) {
     const SettingsState state = ReadFrom(content);
     FUZZ_CHECK(state.ColorCount() >= 1 && state.ColorCount() <= MaxSettingsColorCount);
     FUZZ_CHECK(state.SwatchFrameWidth >= 0);
+    FUZZ_CHECK(state.ScanStep == 0 ||
+               (state.ScanStep >= MinScanStep && state.ScanStep <= MaxScanStep));
     FUZZ_CHECK(ReadFrom(WithCarriageReturns(content)) == state);
     // A byte 26 ends the file: nothing after it counts.
     FUZZ_CHECK(ReadFrom(content + '\x1a' + "pocet_barev=3\nkonec_na_esc=0\n" + content) == state);

@@ -40,7 +40,8 @@ char* toString(const SettingsState& s) {
     text += s.Palette.size() > 8 ? "...]" : "]";
     text += QByteArray(" undo ") + char('0' + s.UndoButton) + " steps " +
             QByteArray::number(s.UndoSteps) + " print " + char('0' + s.PrintButton) + " save " +
-            char('0' + s.SaveButton) + " as-you-go " + char('0' + s.SaveAsYouGo);
+            char('0' + s.SaveButton) + " as-you-go " + char('0' + s.SaveAsYouGo) + " scan " +
+            QByteArray::number(s.ScanStep);
     return qstrdup(text.constData());
 }
 
@@ -55,6 +56,9 @@ private slots:
     void unopenableFileLeavesDefaults();
     void shippedFileHoldsEveryDefault();
     void shippedFileListsFamilyKeysCommentedAtDefaults();
+    void scanStep_data();
+    void scanStep();
+    void shippedFileListsScanningCommentedAtDefault();
 
 private:
     SettingsState ReadFrom(const QByteArray& content);
@@ -305,6 +309,38 @@ void LineFileSettingsTest::shippedFileListsFamilyKeysCommentedAtDefaults() {
     }
     QCOMPARE(found, 5);
     QCOMPARE(ReadFrom(uncommented), Defaults());
+}
+
+// "skenovani=" ranks last; steps outside its range take the nearest end, and 0 or less is off.
+void LineFileSettingsTest::scanStep_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("step");
+    QTest::newRow("missing: off") << QByteArray("konec_na_esc=1\n") << 0;
+    QTest::newRow("300") << QByteArray("skenovani=300") << 300;
+    QTest::newRow("10000") << QByteArray("skenovani=10000") << 10000;
+    QTest::newRow("1500 with a remark") << QByteArray("skenovani= 1500 ms\n") << 1500;
+    QTest::newRow("below the range: the shortest") << QByteArray("skenovani=50") << 300;
+    QTest::newRow("above the range: the longest") << QByteArray("skenovani=99999") << 10000;
+    QTest::newRow("0: off") << QByteArray("skenovani=800\nskenovani=0\n") << 0;
+    QTest::newRow("negative: off") << QByteArray("skenovani=800\nskenovani=-800\n") << 0;
+    QTest::newRow("no number: off") << QByteArray("skenovani=\n") << 0;
+    QTest::newRow("ranks after every other key")
+        << QByteArray("skenovani=900 ukladat_prubezne=1\n") << 0;
+    QTest::newRow("commented out, as shipped") << QByteArray(";skenovani=1000\n") << 0;
+}
+
+void LineFileSettingsTest::scanStep() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, step);
+    QCOMPARE(ReadFrom(content).ScanStep, step);
+}
+
+void LineFileSettingsTest::shippedFileListsScanningCommentedAtDefault() {
+    QFile shipped(SHIPPED_SETTINGS_FILE);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = shipped.readAll().split('\n');
+    QVERIFY(lines.contains(";skenovani=0"));
+    QCOMPARE(ReadFrom("skenovani=0\n"), Defaults());
 }
 
 QTEST_APPLESS_MAIN(LineFileSettingsTest)

@@ -1,5 +1,6 @@
 #include "ui/MainForm.h"
 
+#include "access/KeyCommands.h"
 #include "drawing/ToQColor.h"
 #include "errorbox/ErrorBox.h"
 #include "layout/MainLayout.h"
@@ -9,12 +10,17 @@
 #include "palette/DefaultPalette.h"
 #include "paths/ProgramPaths.h"
 #include "types/PinsolaError.h"
+#include "ui/AreaFocus.h"
 #include "ui/CaptionPanel.h"
 #include "ui/ImageView.h"
 #include "ui/PalettePanel.h"
+#include "ui/PinsolaAccessibility.h"
 #include "ui/PngIcon.h"
+#include "ui/ScanController.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
@@ -54,6 +60,7 @@ QToolButton* ArrowButton(const QString& name, const QIcon& image, QWidget* paren
 
 TMainForm::TMainForm(const StartupParams& params)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    InstallPinsolaAccessibility();
     BuildControls();
 
     Settings_.Palette = DefaultPalette();
@@ -84,8 +91,27 @@ TMainForm::TMainForm(const StartupParams& params)
         Book_.Area().KeepHistory(Settings_.UndoSteps);
     BuildBarButtons();
     ApplyLayout();
+    BuildAccess();
 
     SetCurrentColor(Settings_.Palette.front());
+}
+
+void TMainForm::BuildAccess() {
+    focus_ = new AreaFocus(Book_.Area(), Image1_);
+    Image1_->SetDescriber([this] { return focus_->Description(PictureName()); });
+    connect(focus_, &AreaFocus::DescriptionChanged, this,
+            [this] { TellDescriptionChanged(Image1_); });
+    NamePinsolaControls(this);
+    if (Settings_.ScanStep <= 0)
+        return;
+    ScanController::Targets targets{
+        PaintBox1_,
+        focus_,
+        {SpeedButton1_, SpeedButton2_},
+        barButtons_,
+        [this](int entry) { RunHandler(this, [&] { PaintBox1MouseDown(entry); }); },
+        [this](QPoint p) { RunHandler(this, [&] { Image1MouseDown(p.x(), p.y()); }); }};
+    scan_ = new ScanController(Settings_.ScanStep, std::move(targets), this);
 }
 
 void TMainForm::BuildControls() {
@@ -210,11 +236,14 @@ void TMainForm::FormShow() {
     SetCurrentColor(Settings_.Palette.front());
     Label1_->setText(Credit +
                      QStringLiteral("%1x%2 pixelů").arg(Image1_->width()).arg(Image1_->height()));
+    if (scan_)
+        scan_->Start();
 }
 
 void TMainForm::ShowPicture() {
     if (Book_.ShowCurrent(Image1_->width(), Image1_->height()))
         Image1_->ShowNewImage();
+    focus_->PictureReplaced();
 }
 
 void TMainForm::SetCurrentColor(TColor colour) {
@@ -229,13 +258,17 @@ void TMainForm::Image1MouseDown(int x, int y) {
 void TMainForm::ShowChange(const QRect& changed) {
     if (changed.isEmpty())
         return;
-    if (!Settings_.SaveAsYouGo) {
-        Image1_->update(changed);
+    if (!Settings_.SaveAsYouGo && !focus_->Shown()) {
+        Image1_->ShowChanged(changed);
+        focus_->PictureChanged();
         return;
     }
-    // On screen first, so that the save never delays what the click shows.
-    Image1_->repaint(changed);
-    SaveAsYouGo();
+    // On screen first, so that neither the save nor finding the marked area anew delays what
+    // the fill shows.
+    Image1_->ShowChangedNow(changed);
+    focus_->PictureChanged();
+    if (Settings_.SaveAsYouGo)
+        SaveAsYouGo();
 }
 
 void TMainForm::SaveAsYouGo() {
@@ -283,7 +316,9 @@ void TMainForm::KeepCurrentPicture() {
 }
 
 void TMainForm::PaintBox1MouseDown(int entry) {
+    paletteEntry_ = entry;
     SetCurrentColor(Settings_.Palette[entry]);
+    TellCurrentColourChanged(PaintBox1_);
 }
 
 void TMainForm::SaveWork() {
@@ -301,13 +336,94 @@ void TMainForm::SpeedButton2Click() {
 void TMainForm::MoveTo(PictureBook::Direction direction) {
     if (Book_.Move(direction, Image1_->width(), Image1_->height()))
         Image1_->ShowNewImage();
+    // Another picture shows fitted, without the mark.
+    Image1_->FitView();
+    focus_->PictureReplaced();
     saveAsYouGoFailing_ = false;
     PaintBox1_->DrawCurrentColor();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && Settings_.ExitOnEsc)
+    if (event->key() == Qt::Key_Escape && Settings_.ExitOnEsc) {
         close();
+        return;
+    }
+    const KeyCommand command = CommandForKey(event->key(), event->modifiers());
+    if (command != KeyCommand::None)
+        RunHandler(this, [&] { RunKeyCommand(command); });
+}
+
+bool TMainForm::focusNextPrevChild(bool) {
+    return false;
+}
+
+void TMainForm::RunKeyCommand(KeyCommand command) {
+    switch (command) {
+    case KeyCommand::MarkLeft:
+        return MoveMark(AreaStep::Left);
+    case KeyCommand::MarkRight:
+        return MoveMark(AreaStep::Right);
+    case KeyCommand::MarkUp:
+        return MoveMark(AreaStep::Up);
+    case KeyCommand::MarkDown:
+        return MoveMark(AreaStep::Down);
+    case KeyCommand::Fill:
+        if (scan_)
+            scan_->Press();
+        else if (const auto marked = focus_->MarkedPoint())
+            Image1MouseDown(marked->x(), marked->y());
+        else
+            focus_->Show();
+        return;
+    case KeyCommand::NextColour:
+        return StepColour(1);
+    case KeyCommand::PreviousColour:
+        return StepColour(-1);
+    case KeyCommand::NextPicture:
+        if (SpeedButton2_->isVisible())
+            SpeedButton2_->click();
+        return;
+    case KeyCommand::PreviousPicture:
+        if (SpeedButton1_->isVisible())
+            SpeedButton1_->click();
+        return;
+    case KeyCommand::ZoomIn:
+    case KeyCommand::ZoomOut:
+        Image1_->ZoomStep(command == KeyCommand::ZoomIn, ZoomCentre());
+        return;
+    case KeyCommand::ZoomFit:
+        Image1_->FitView();
+        return;
+    case KeyCommand::None:
+        return;
+    }
+}
+
+void TMainForm::MoveMark(AreaStep step) {
+    // While scanning, the mark is scanning's own.
+    if (!scan_)
+        focus_->Step(step);
+}
+
+void TMainForm::StepColour(int step) {
+    const int shown = PaintBox1_->ShownCount();
+    if (shown > 0)
+        PaintBox1MouseDown(((paletteEntry_ + step) % shown + shown) % shown);
+}
+
+QPointF TMainForm::ZoomCentre() const {
+    if (focus_->Shown()) {
+        if (const auto marked = focus_->MarkedPoint())
+            return QRectF(Image1_->Zoom().OnScreen(QRect(*marked, QSize(1, 1)))).center();
+    }
+    const QPoint pointer = Image1_->mapFromGlobal(QCursor::pos());
+    if (Image1_->rect().contains(pointer))
+        return pointer;
+    return QRectF(Image1_->rect()).center();
+}
+
+QString TMainForm::PictureName() const {
+    return QFileInfo(CurrentFile()).completeBaseName();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

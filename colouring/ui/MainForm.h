@@ -14,12 +14,16 @@
 
 #include <functional>
 
+class AreaFocus;
 class CaptionPanel;
 class ImageView;
 class PalettePanel;
 class QKeySequence;
 class QLabel;
 class QToolButton;
+class ScanController;
+enum class AreaStep;
+enum class KeyCommand;
 
 // What start-up needs from the process: where the program lives, its arguments, the screen and
 // the environment that places an installed program's folders.
@@ -60,8 +64,12 @@ public:
     void RedoFill();
     void PrintCurrentPicture();
     void KeepCurrentPicture();
+    // One-switch scanning, when the settings switch it on.
+    const ScanController* Scanning() const { return scan_; }
 
 protected:
+    // Tab and Shift+Tab step through the palette instead of moving the keyboard focus.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,6 +78,8 @@ protected:
 private:
     void BuildControls();
     void ApplyLayout();
+    // The keyboard's focus mark, screen-reader names and, when switched on, scanning.
+    void BuildAccess();
     void FormShow();
     void FormClose();
     void Image1MouseDown(int x, int y);
@@ -84,6 +94,14 @@ private:
     // Shows a change of the picture, and saves it at once when so configured.
     void ShowChange(const QRect& changed);
     void SaveAsYouGo();
+    // The keys that colour without a mouse: the focus mark, the palette, the pictures, zoom.
+    void RunKeyCommand(KeyCommand command);
+    void MoveMark(AreaStep step);
+    void StepColour(int step);
+    // Where the + and - keys zoom about: the marked area, else the pointer, else the centre.
+    QPointF ZoomCentre() const;
+    // The current picture's name for screen readers: its file name without the extension.
+    QString PictureName() const;
 
     QWidget* Panel1_ = nullptr;
     PalettePanel* PaintBox1_ = nullptr;
@@ -95,6 +113,8 @@ private:
     QLabel* Label1_ = nullptr;
     QList<QToolButton*> barButtons_;
     QToolButton* saveButton_ = nullptr;
+    AreaFocus* focus_ = nullptr;
+    ScanController* scan_ = nullptr;
 
     QString TemplateDir_;
     PictureBook Book_;
@@ -103,4 +123,6 @@ private:
     bool formShowFollows_ = false;
     // A failing save as you go is reported once, until a save succeeds again.
     bool saveAsYouGoFailing_ = false;
+    // The swatch picked last, from which Tab steps on.
+    int paletteEntry_ = 0;
 };

@@ -5,6 +5,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QTouchEvent>
 
 #include <algorithm>
 
@@ -23,7 +25,9 @@ QRect OutlineRect(const TRect& r) {
 
 PalettePanel::PalettePanel(const SettingsState& settings, std::function<TColor()> currentColour,
                            QWidget* parent)
-    : QWidget(parent), settings_(settings), currentColour_(std::move(currentColour)) {}
+    : QWidget(parent), settings_(settings), currentColour_(std::move(currentColour)) {
+    setAttribute(Qt::WA_AcceptTouchEvents);
+}
 
 PaletteGeometry PalettePanel::Geometry() const {
     return {settings_.ColorCount(), width(), height(), settings_.StretchPalette,
@@ -32,6 +36,21 @@ PaletteGeometry PalettePanel::Geometry() const {
 
 void PalettePanel::DrawCurrentColor() {
     update(OutlineRect(Geometry().Disc(swatchHeight_)).adjusted(-2, -2, 2, 2));
+}
+
+int PalettePanel::ShownCount() const {
+    const PaletteGeometry geometry = Geometry();
+    const std::int32_t swatchHeight = geometry.SwatchHeight();
+    if (swatchHeight <= 0)
+        return 0;
+    int shown = 0;
+    while (shown < geometry.RowCount() * 2 && geometry.Swatch(shown, swatchHeight).Top < height())
+        ++shown;
+    return shown;
+}
+
+TColor PalettePanel::Entry(int index) const {
+    return settings_.Palette[std::size_t(index)];
 }
 
 void PalettePanel::paintEvent(QPaintEvent*) {
@@ -56,7 +75,47 @@ void PalettePanel::paintEvent(QPaintEvent*) {
 }
 
 void PalettePanel::mousePressEvent(QMouseEvent* event) {
+    // The panel takes touches itself: a mouse event made of one would pick twice.
+    const QPointingDevice* device = event->pointingDevice();
+    if (device && device->type() == QInputDevice::DeviceType::TouchScreen)
+        return;
     const QPoint p = event->position().toPoint();
+    if (const auto entry = Geometry().EntryAt(p.x(), p.y(), swatchHeight_))
+        emit EntryClicked(*entry);
+}
+
+bool PalettePanel::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        Touch(static_cast<QTouchEvent*>(event));
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+// A tap picks the swatch under it, as a click does; more fingers, or one that slides, pick
+// nothing.
+void PalettePanel::Touch(QTouchEvent* event) {
+    if (event->type() == QEvent::TouchBegin) {
+        touch_ = {};
+        touchStarted_ = event->timestamp();
+    }
+    if (event->type() == QEvent::TouchCancel) {
+        touch_.Moved = true;
+        return;
+    }
+    touch_.MostPoints = std::max(touch_.MostPoints, int(event->points().size()));
+    touch_.Milliseconds = qint64(event->timestamp() - touchStarted_);
+    for (const QEventPoint& point : event->points())
+        touch_.Moved = touch_.Moved || IsDrag(point.pressPosition(), point.position());
+    if (event->type() != QEvent::TouchEnd || TouchEnded(touch_) != TouchOutcome::Tap)
+        return;
+    const QPoint p = event->points().front().pressPosition().toPoint();
     if (const auto entry = Geometry().EntryAt(p.x(), p.y(), swatchHeight_))
         emit EntryClicked(*entry);
 }

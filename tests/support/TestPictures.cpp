@@ -25,6 +25,16 @@ QImage TwoRooms(QSize size) {
     return image;
 }
 
+QImage GridPicture(int columns, int rows, int cell, int line) {
+    const int pitch = cell + line;
+    QImage image = SolidImage(columns * pitch + line, rows * pitch + line, Black);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (x % pitch >= line && y % pitch >= line)
+                SetPixel(image, x, y, White);
+    return image;
+}
+
 void WriteBmp(const QString& path, const QImage& image) {
     QImageWriter writer(path, "bmp");
     QVERIFY2(writer.write(image), qPrintable(path));

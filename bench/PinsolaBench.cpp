@@ -4,18 +4,25 @@
 
 #include "ArrowPress.h"
 #include "Stopwatch.h"
+#include "areas/AreaMap.h"
+#include "areas/AreaNavigation.h"
+#include "areas/MarkBand.h"
+#include "areas/PaintFocusMark.h"
 #include "bitmap/BitmapFile.h"
 #include "cleaning/MakeTemplate.h"
 #include "drawing/DrawingArea.h"
 #include "sources/ImportError.h"
 #include "sources/PageSource.h"
 #include "support/FillCases.h"
+#include "ui/PictureViewPaint.h"
 
 #include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -24,6 +31,7 @@
 namespace {
 
 constexpr int DefaultRepeats = 10;
+constexpr int DefaultAreas = 2000;
 constexpr TColor Red = 0x0000FF;
 
 const char* const Usage =
@@ -35,6 +43,7 @@ const char* const Usage =
     "  pinsola-bench make-case NAME W H OUT.bmp\n"
     "  pinsola-bench import FILE [--repeat N]\n"
     "  pinsola-bench make-page W H OUT.png\n"
+    "  pinsola-bench focus W H [--areas N] [--repeat N]\n"
     "NAME is one of open, spiral, maze, serpentine, grid-cell. N may be decimal or 0x hex;\n"
     "a colour is 0x00BBGGRR, so 255 is red.\n";
 
@@ -48,6 +57,7 @@ struct Arguments {
     QStringList Positional;
     TColor Colour = Red;
     int Repeats = DefaultRepeats;
+    int Areas = DefaultAreas;
 
     static Arguments Parse(const QStringList& words) {
         Arguments parsed;
@@ -56,12 +66,14 @@ struct Arguments {
                 parsed.Colour = Number(words[++i]);
             else if (words[i] == QLatin1String("--repeat") && i + 1 < words.size())
                 parsed.Repeats = int(Number(words[++i]));
+            else if (words[i] == QLatin1String("--areas") && i + 1 < words.size())
+                parsed.Areas = int(Number(words[++i]));
             else if (words[i].startsWith(QLatin1String("--")))
                 throw UsageError{};
             else
                 parsed.Positional << words[i];
         }
-        if (parsed.Repeats < 1)
+        if (parsed.Repeats < 1 || parsed.Areas < 1)
             throw UsageError{};
         return parsed;
     }
@@ -219,14 +231,86 @@ void Import(const Arguments& args) {
                 Median(cleaning), Median(cleaning) / Median(decoding));
 }
 
+// A grid of white cells between black lines 3 pixels wide, at least count cells, about square.
+QImage AreaGrid(int width, int height, int count) {
+    const int columns = std::max(1, int(std::lround(std::sqrt(double(count) * width / height))));
+    const int rows = (count + columns - 1) / columns;
+    constexpr int Line = 3;
+    QImage grid(width, height, QImage::Format_RGB888);
+    grid.fill(Qt::white);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (x * columns % width < columns * Line || y * rows % height < rows * Line ||
+                x >= width - Line || y >= height - Line)
+                grid.setPixel(x, y, qRgb(0, 0, 0));
+    return grid;
+}
+
+// The keyboard's focus mark on a template of count areas in a W x H drawing area: the template's
+// draw as the first picture shows it (the areas are not found then), finding the areas (on the
+// first key press), and each move of the mark until it is painted into a 32-bit frame as the
+// view paints it.
+void Focus(const Arguments& args) {
+    if (args.Positional.size() != 2)
+        throw UsageError{};
+    const int width = args.Int(0), height = args.Int(1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grid.bmp"));
+    if (!dir.isValid() || !QImageWriter(path, "bmp").write(AreaGrid(width, height, args.Areas)))
+        throw Failure{QStringLiteral("cannot write %1").arg(path)};
+    DrawingArea area;
+    const auto draw = [&] {
+        if (!area.LoadPicture(path, true, width, height))
+            throw Failure{QStringLiteral("cannot read %1").arg(path)};
+    };
+    const std::vector<double> drawing = Time(
+        args.Repeats, [] {}, draw);
+    AreaMap map;
+    const std::vector<double> finding = Time(
+        args.Repeats, [] {},
+        [&] { map = AreaMap::Find(area.Canvas().Image(), area.PictureRect()); });
+    if (map.Count() == 0)
+        throw Failure{QStringLiteral("no areas found")};
+
+    const ZoomView fitted = ZoomView::Fitted(QSize(width, height));
+    QImage frame(width, height, QImage::Format_RGB32);
+    frame.fill(Qt::black);
+    const QPoint centre(width / 2, height / 2);
+    int marked = *AreaNearest(map.Areas(), centre);
+    std::vector<QRect> shown;
+    AreaStep step = AreaStep::Right;
+    std::vector<double> moves;
+    // A walk row by row, there and back, as the arrow keys would take it.
+    for (int i = 0; i < std::max(args.Repeats, 100); ++i) {
+        moves.push_back(MillisecondsOf([&] {
+            std::optional<int> next = AreaToward(map.Areas(), marked, step);
+            if (!next) {
+                step = step == AreaStep::Right ? AreaStep::Left : AreaStep::Right;
+                next = AreaToward(map.Areas(), marked, AreaStep::Down);
+            }
+            marked = next.value_or(*AreaNearest(map.Areas(), centre));
+            const std::vector<QRect> mark =
+                MarkOnScreen(MarkBand(map, marked, FocusMarkWidth), fitted);
+            QPainter painter(&frame);
+            PaintPictureView(painter, area.Canvas().Image(), fitted,
+                             RegionOf(shown) + RegionOf(mark), mark);
+            shown = mark;
+        }));
+    }
+    std::printf("areas=%d draw_median_ms=%.2f find_areas_median_ms=%.2f move_median_ms=%.3f "
+                "move_max_ms=%.3f\n",
+                map.Count(), Median(drawing), Median(finding), Median(moves),
+                *std::max_element(moves.begin(), moves.end()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
     const QStringList words = QCoreApplication::arguments().mid(1);
     const std::pair<const char*, void (*)(const Arguments&)> commands[] = {
-        {"fill", Fill},          {"draw", Draw},     {"navigate", Navigate}, {"memset", Memset},
-        {"make-case", MakeCase}, {"import", Import}, {"make-page", MakePage}};
+        {"fill", Fill},          {"draw", Draw},     {"navigate", Navigate},  {"memset", Memset},
+        {"make-case", MakeCase}, {"import", Import}, {"make-page", MakePage}, {"focus", Focus}};
     try {
         for (const auto& [name, run] : commands)
             if (!words.isEmpty() && words.front() == QLatin1String(name)) {

@@ -101,7 +101,6 @@ void TMainForm::BuildAccess() {
     Image1_->SetDescriber([this] { return focus_->Description(PictureName()); });
     connect(focus_, &AreaFocus::DescriptionChanged, this,
             [this] { TellDescriptionChanged(Image1_); });
-    NamePinsolaControls(this);
     if (Settings_.ScanStep <= 0)
         return;
     ScanController::Targets targets{
@@ -236,6 +235,9 @@ void TMainForm::FormShow() {
     SetCurrentColor(Settings_.Palette.front());
     Label1_->setText(Credit +
                      QStringLiteral("%1x%2 pixelů").arg(Image1_->width()).arg(Image1_->height()));
+    // A name given wakes the accessibility bridge, as a shown control does: only now, once the
+    // window is on its way and its first picture drawn.
+    NamePinsolaControls(this);
     if (scan_)
         scan_->Start();
 }

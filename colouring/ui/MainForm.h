@@ -78,7 +78,7 @@ protected:
 private:
     void BuildControls();
     void ApplyLayout();
-    // The keyboard's focus mark, screen-reader names and, when switched on, scanning.
+    // The keyboard's focus mark, the picture's description and, when switched on, scanning.
     void BuildAccess();
     void FormShow();
     void FormClose();

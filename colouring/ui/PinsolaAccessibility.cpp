@@ -175,6 +175,7 @@ void NamePinsolaControls(QWidget* mainForm) {
         {"UndoButton", QStringLiteral("Zpět")},
         {"PrintButton", QStringLiteral("Tisk")},
         {"SaveButton", QStringLiteral("Uložit obrázek")},
+        {"ScanFrame", QStringLiteral("Výběr")},
     };
     for (const auto& [control, name] : names)
         if (auto* widget = mainForm->findChild<QWidget*>(QLatin1String(control)))

@@ -12,7 +12,6 @@ constexpr int RingWidth = 4;
 ScanFrame::ScanFrame(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ScanFrame"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral("Výběr"));
     hide();
 }
 

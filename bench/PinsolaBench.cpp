@@ -43,7 +43,7 @@ const char* const Usage =
     "  pinsola-bench make-case NAME W H OUT.bmp\n"
     "  pinsola-bench import FILE [--repeat N]\n"
     "  pinsola-bench make-page W H OUT.png\n"
-    "  pinsola-bench focus W H [--areas N] [--repeat N]\n"
+    "  pinsola-bench focus W H [TEMPLATE.bmp] [--areas N] [--repeat N]\n"
     "NAME is one of open, spiral, maze, serpentine, grid-cell. N may be decimal or 0x hex;\n"
     "a colour is 0x00BBGGRR, so 255 is red.\n";
 
@@ -246,18 +246,21 @@ QImage AreaGrid(int width, int height, int count) {
     return grid;
 }
 
-// The keyboard's focus mark on a template of count areas in a W x H drawing area: the template's
-// draw as the first picture shows it (the areas are not found then), finding the areas (on the
-// first key press), and each move of the mark until it is painted into a 32-bit frame as the
-// view paints it.
+// The keyboard's focus mark on a template in a W x H drawing area, the given one or a grid of
+// --areas areas: the template's draw as the first picture shows it (the areas are not found
+// then), finding the areas (on the first key press), and each move of the mark until it is
+// painted into a 32-bit frame as the view paints it.
 void Focus(const Arguments& args) {
-    if (args.Positional.size() != 2)
+    if (args.Positional.size() != 2 && args.Positional.size() != 3)
         throw UsageError{};
     const int width = args.Int(0), height = args.Int(1);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("grid.bmp"));
-    if (!dir.isValid() || !QImageWriter(path, "bmp").write(AreaGrid(width, height, args.Areas)))
-        throw Failure{QStringLiteral("cannot write %1").arg(path)};
+    QString path = args.Positional.value(2);
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("grid.bmp"));
+        if (!dir.isValid() || !QImageWriter(path, "bmp").write(AreaGrid(width, height, args.Areas)))
+            throw Failure{QStringLiteral("cannot write %1").arg(path)};
+    }
     DrawingArea area;
     const auto draw = [&] {
         if (!area.LoadPicture(path, true, width, height))
@@ -269,8 +272,11 @@ void Focus(const Arguments& args) {
     const std::vector<double> finding = Time(
         args.Repeats, [] {},
         [&] { map = AreaMap::Find(area.Canvas().Image(), area.PictureRect()); });
-    if (map.Count() == 0)
-        throw Failure{QStringLiteral("no areas found")};
+    if (map.Count() == 0) {
+        std::printf("areas=0 draw_median_ms=%.2f find_areas_median_ms=%.2f\n", Median(drawing),
+                    Median(finding));
+        return;
+    }
 
     const ZoomView fitted = ZoomView::Fitted(QSize(width, height));
     QImage frame(width, height, QImage::Format_RGB32);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -148,7 +149,6 @@ struct AreaSums {
     int Top = std::numeric_limits<int>::max();
     int Right = std::numeric_limits<int>::min(); // exclusive
     int Bottom = std::numeric_limits<int>::min();
-    bool HoldsSquare = false;
     bool InPicture = false;
 };
 
@@ -199,20 +199,25 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
         }
     }
 
-    // Sums per set, kept at each set's root run.
-    std::vector<int> rootOf(runs.size());
-    std::vector<int> sumsOfRoot(runs.size(), -1);
+    // Only a set that holds a square can be listed: sums are kept for those sets alone, which
+    // even a photograph, a speck of a set per pixel, has few of.
+    std::vector<bool> rootHolds(runs.size(), false);
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        if (holds[i])
+            rootHolds[sets.Root(int(i))] = true;
+    std::unordered_map<int, int> sumsOfRoot;
     std::vector<AreaSums> sums;
     for (int y = 0; y < height; ++y) {
         for (std::size_t i = rowStart[y]; i < rowStart[y + 1]; ++i) {
             const int root = sets.Root(int(i));
-            rootOf[i] = root;
-            if (sumsOfRoot[root] < 0) {
-                sumsOfRoot[root] = int(sums.size());
+            if (!rootHolds[root])
+                continue;
+            const auto [at, added] = sumsOfRoot.try_emplace(root, int(sums.size()));
+            if (added) {
                 sums.push_back({});
                 sums.back().Colour = runs[i].Colour;
             }
-            AreaSums& s = sums[sumsOfRoot[root]];
+            AreaSums& s = sums[at->second];
             const RawRun& r = runs[i];
             const qint64 n = r.Right - r.Left;
             s.Pixels += n;
@@ -222,7 +227,6 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
             s.Right = std::max(s.Right, r.Right);
             s.Top = std::min(s.Top, y);
             s.Bottom = std::max(s.Bottom, y + 1);
-            s.HoldsSquare = s.HoldsSquare || holds[i];
             s.InPicture = s.InPicture || (y >= pictureRect.Top && y < pictureRect.Bottom &&
                                           r.Left < pictureRect.Right && pictureRect.Left < r.Right);
         }
@@ -230,9 +234,10 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
 
     // The listed areas, numbered in the order their first pixel comes.
     std::vector<int> listed(sums.size(), -1);
+    qint64 listedRuns = 0;
     for (std::size_t i = 0; i < sums.size(); ++i) {
         const AreaSums& s = sums[i];
-        if (!s.HoldsSquare || !s.InPicture)
+        if (!s.InPicture)
             continue;
         listed[i] = int(map.areas_.size());
         PictureArea area;
@@ -241,13 +246,22 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
         area.Pixels = s.Pixels;
         map.areas_.push_back(area);
     }
+    // The area of run i, or -1.
+    const auto areaOf = [&](std::size_t i) {
+        const int root = sets.Root(int(i));
+        if (!rootHolds[root])
+            return -1;
+        return listed[sumsOfRoot.at(root)];
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        listedRuns += areaOf(i) >= 0;
 
     // Each anchor: the pixel inside the picture rectangle nearest the area's centre of mass.
     std::vector<double> bestDistance(map.areas_.size(), std::numeric_limits<double>::infinity());
-    map.runs_.reserve(runs.size());
+    map.runs_.reserve(std::size_t(listedRuns));
     for (int y = 0; y < height; ++y) {
         for (std::size_t i = rowStart[y]; i < rowStart[y + 1]; ++i) {
-            const int id = listed[sumsOfRoot[rootOf[i]]];
+            const int id = areaOf(i);
             if (id < 0)
                 continue;
             const RawRun& r = runs[i];
@@ -256,7 +270,7 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
             const int right = std::min(r.Right, pictureRect.Right);
             if (y < pictureRect.Top || y >= pictureRect.Bottom || left >= right)
                 continue;
-            const AreaSums& s = sums[sumsOfRoot[rootOf[i]]];
+            const AreaSums& s = sums[sumsOfRoot.at(sets.Root(int(i)))];
             const double cx = s.SumX / double(s.Pixels), cy = s.SumY / double(s.Pixels);
             const int x = std::clamp(int(std::lround(cx)), left, right - 1);
             const double distance = (x - cx) * (x - cx) + (y - cy) * (y - cy);
@@ -267,7 +281,6 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
         }
         map.rowStart_[y + 1] = map.runs_.size();
     }
-    map.runs_.shrink_to_fit();
     return map;
 }
 

@@ -98,7 +98,15 @@ TMainForm::TMainForm(const StartupParams& params)
 
 void TMainForm::BuildAccess() {
     focus_ = new AreaFocus(Book_.Area(), Image1_);
-    Image1_->SetDescriber([this] { return focus_->Description(PictureName()); });
+    // Asked by a screen reader, not the user: when the areas cannot be found (no memory for
+    // them), the name alone, and no error box.
+    Image1_->SetDescriber([this] {
+        try {
+            return focus_->Description(PictureName());
+        } catch (const std::exception&) {
+            return PictureName();
+        }
+    });
     connect(focus_, &AreaFocus::DescriptionChanged, this,
             [this] { TellDescriptionChanged(Image1_); });
     if (Settings_.ScanStep <= 0)

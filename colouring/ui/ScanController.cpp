@@ -1,6 +1,7 @@
 #include "ui/ScanController.h"
 
 #include "areas/AreaMap.h"
+#include "errorbox/ErrorBox.h"
 #include "ui/AreaFocus.h"
 #include "ui/PalettePanel.h"
 #include "ui/ScanFrame.h"
@@ -13,7 +14,12 @@ ScanController::ScanController(int stepMilliseconds, Targets targets, QWidget* w
     : QObject(window), targets_(std::move(targets)), window_(window),
       frame_(new ScanFrame(window)) {
     timer_.setInterval(stepMilliseconds);
-    connect(&timer_, &QTimer::timeout, this, &ScanController::Step);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        // No further step while an error box from this one is open.
+        timer_.stop();
+        RunHandler(window_, [this] { Step(); });
+        timer_.start();
+    });
     targets_.Areas->ServeScanning();
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -125,7 +131,7 @@ bool ScanController::eventFilter(QObject* watched, QEvent* event) {
         return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
         event->type() == QEvent::TouchBegin)
-        Press();
+        RunHandler(window_, [this] { Press(); });
     event->accept();
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 AreaFocus::AreaFocus(const DrawingArea& area, ImageView* view)
     : QObject(view), area_(area), view_(view) {
@@ -37,6 +38,9 @@ const std::vector<int>& AreaFocus::ReadingOrder() {
 
 bool AreaFocus::Show() {
     const AreaMap& map = Areas();
+    if (!marked_ && keptAnchor_)
+        marked_ = map.AreaAt(*keptAnchor_);
+    keptAnchor_.reset();
     if (!marked_ || *marked_ >= map.Count()) {
         const TRect& r = area_.PictureRect();
         const QPoint centre((qint64(r.Left) + r.Right) / 2, (qint64(r.Top) + r.Bottom) / 2);
@@ -99,6 +103,7 @@ void AreaFocus::PictureReplaced() {
     map_.reset();
     order_.reset();
     marked_.reset();
+    keptAnchor_.reset();
     if (known)
         emit DescriptionChanged();
 }
@@ -107,14 +112,14 @@ void AreaFocus::PictureChanged() {
     // Nobody asked for the areas since the last change: nobody needs to hear of this one.
     if (!map_)
         return;
-    std::optional<QPoint> anchor;
     if (marked_)
-        anchor = map_->Areas()[*marked_].Anchor;
+        keptAnchor_ = map_->Areas()[*marked_].Anchor;
     map_.reset();
     order_.reset();
     marked_.reset();
-    if (shown_ && anchor) {
-        marked_ = Areas().AreaAt(*anchor);
+    if (shown_) {
+        if (keptAnchor_)
+            marked_ = Areas().AreaAt(*std::exchange(keptAnchor_, std::nullopt));
         if (marked_)
             return ShowMark();
         Hide();

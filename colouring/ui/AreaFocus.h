@@ -62,6 +62,8 @@ private:
     std::optional<AreaMap> map_;
     std::optional<std::vector<int>> order_;
     std::optional<int> marked_;
+    // Where the hidden mark was when the picture changed: the next key shows it there again.
+    std::optional<QPoint> keptAnchor_;
     bool shown_ = false;
     bool hideOnPointer_ = true;
     // Where the pointer was when the mark showed: only a move away from there hides it.

@@ -186,18 +186,28 @@ private slots:
         QCOMPARE(form->CurrentColor(), form->Settings().Palette[6]);
     }
 
-    // Moving the mouse hides the mark; the next key shows it where it was.
+    // Moving the mouse hides the mark; the next key shows it where it was, also after a click
+    // filled another area meanwhile.
     void mouseMoveHidesTheMark() {
         auto form = Start();
         QVERIFY(form);
         Press(*form, Qt::Key_Right);
         Press(*form, Qt::Key_Right);
         const QImage marked = View(*form)->grab().toImage();
+        const QString described = View(*form)->Description();
         QTest::mouseMove(View(*form), QPoint(20, 20));
         QTRY_VERIFY(!View(*form)->HasMark());
         Press(*form, Qt::Key_Down);
         QVERIFY(View(*form)->HasMark());
         QCOMPARE(View(*form)->grab().toImage(), marked);
+
+        QTest::mouseMove(View(*form), QPoint(30, 30));
+        QTRY_VERIFY(!View(*form)->HasMark());
+        PickColour(*form, 4);
+        ClickPicture(*form, CellCentre(*form, 0, 3));
+        Press(*form, Qt::Key_Down);
+        QVERIFY(View(*form)->HasMark());
+        QCOMPARE(View(*form)->Description(), described);
     }
 
     // Areas too small to click on purpose are passed over by the arrows; the mouse fills them.

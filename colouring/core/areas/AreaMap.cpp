@@ -157,8 +157,8 @@ struct AreaSums {
 AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
     AreaMap map;
     const int width = bgr.width(), height = bgr.height();
-    map.size_ = bgr.size();
-    map.rowStart_.assign(std::size_t(std::max(height, 0)) + 1, 0);
+    map.height_ = std::max(height, 0);
+    map.rowStart_.assign(std::size_t(map.height_) + 1, 0);
     if (bgr.isNull() || bgr.format() != QImage::Format_BGR888)
         return map;
 
@@ -285,7 +285,7 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
 }
 
 std::span<const AreaRun> AreaMap::Row(int y) const {
-    if (y < 0 || y >= size_.height() || rowStart_.size() < std::size_t(y) + 2)
+    if (y < 0 || y >= height_)
         return {};
     return std::span<const AreaRun>(runs_.data() + rowStart_[y], rowStart_[y + 1] - rowStart_[y]);
 }

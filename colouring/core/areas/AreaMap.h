@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 
 #include <optional>
 #include <span>
@@ -43,7 +42,6 @@ public:
 
     const std::vector<PictureArea>& Areas() const { return areas_; }
     int Count() const { return int(areas_.size()); }
-    QSize Size() const { return size_; }
     // The listed area that holds pixel p, if any.
     std::optional<int> AreaAt(QPoint p) const;
     // The runs of listed areas on row y, left to right.
@@ -53,5 +51,5 @@ private:
     std::vector<PictureArea> areas_;
     std::vector<AreaRun> runs_;
     std::vector<std::size_t> rowStart_; // one more than rows: where each row's runs begin
-    QSize size_;
+    int height_ = 0;
 };

@@ -7,7 +7,6 @@
 #include "ui/ScanFrame.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QToolButton>
 
 ScanController::ScanController(int stepMilliseconds, Targets targets, QWidget* window)

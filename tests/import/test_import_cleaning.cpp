@@ -4,6 +4,7 @@
 #include "cleaning/CloseGaps.h"
 #include "cleaning/DarkenThinLines.h"
 #include "cleaning/GreyLevels.h"
+#include "cleaning/LevelLight.h"
 #include "cleaning/Regions.h"
 #include "cleaning/ThickenLines.h"
 #include "cleaning/TrimMargins.h"
@@ -181,6 +182,31 @@ private slots:
         const InkMask cleaned = CleanInk(mask, CleaningOptions{});
         QVERIFY(cleaned.At(1, 1) && cleaned.At(3, 1) && cleaned.At(6, 2) && cleaned.At(6, 4));
         QVERIFY(!cleaned.At(9, 4));
+    }
+
+    // Levelling ends on any page, keeps its size and never darkens a pixel, also where the only
+    // lit paper is narrower than the glare the opening takes out.
+    void levellingEndsOnAnyPage_data() {
+        QTest::addColumn<QImage>("page");
+        QImage glare = WhiteGrey(48, 48);
+        glare.fill(40);
+        for (int y = 16; y < 24; ++y)
+            std::memset(glare.scanLine(y) + 16, 255, 8);
+        QTest::newRow("one lit block in dark paper") << glare;
+        QImage black = WhiteGrey(48, 48);
+        black.fill(0);
+        QTest::newRow("black") << black;
+        QTest::newRow("white") << WhiteGrey(48, 48);
+        QTest::newRow("one pixel") << WhiteGrey(1, 1);
+    }
+    void levellingEndsOnAnyPage() {
+        QFETCH(QImage, page);
+        QImage levelled = page.copy();
+        LevelLight(levelled);
+        QCOMPARE(levelled.size(), page.size());
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                QVERIFY(levelled.constScanLine(y)[x] >= page.constScanLine(y)[x]);
     }
 
     void otsuSplitsInkFromPaper() {

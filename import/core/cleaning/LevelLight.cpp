@@ -119,6 +119,10 @@ double FillDarkBlocks(Grid& grid, float darkest) {
         known[i] = grid.Values[i] >= darkest;
         dark += known[i] ? 0 : 1;
     }
+    // The opening can take out the only lit blocks, narrow as glare: then there is nothing to
+    // spread, and the estimate stays as the opening and closing left it.
+    if (dark == grid.Values.size())
+        return 1;
     for (std::size_t left = dark; left > 0;) {
         std::vector<char> next = known;
         for (int row = 0; row < grid.Rows; ++row)

@@ -2,6 +2,7 @@
 
 #include "areas/PaintFocusMark.h"
 #include "ui/PictureViewPaint.h"
+#include "ui/TouchEvents.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -163,17 +164,11 @@ void ImageView::wheelEvent(QWheelEvent* event) {
 }
 
 bool ImageView::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        Touch(static_cast<QTouchEvent*>(event));
-        event->accept();
-        return true;
-    default:
+    if (!IsTouchEvent(event))
         return QWidget::event(event);
-    }
+    Touch(static_cast<QTouchEvent*>(event));
+    event->accept();
+    return true;
 }
 
 void ImageView::Touch(QTouchEvent* event) {

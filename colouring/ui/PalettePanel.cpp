@@ -2,6 +2,7 @@
 
 #include "drawing/ToQColor.h"
 #include "linefile/Settings.h"
+#include "ui/TouchEvents.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -85,17 +86,11 @@ void PalettePanel::mousePressEvent(QMouseEvent* event) {
 }
 
 bool PalettePanel::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        Touch(static_cast<QTouchEvent*>(event));
-        event->accept();
-        return true;
-    default:
+    if (!IsTouchEvent(event))
         return QWidget::event(event);
-    }
+    Touch(static_cast<QTouchEvent*>(event));
+    event->accept();
+    return true;
 }
 
 // A tap picks the swatch under it, as a click does; more fingers, or one that slides, pick

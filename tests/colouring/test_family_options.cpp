@@ -58,13 +58,7 @@ class TestFamilyOptions : public QObject {
 
     std::unique_ptr<TMainForm> Start(const QByteArray& settings,
                                      const QStringList& arguments = {}) {
-        QFile file(folder_->Path() + "nastaveni.ini");
-        if (!file.open(QIODevice::WriteOnly))
-            return nullptr;
-        file.write(settings);
-        file.close();
-        auto form = StartPinsola(folder_->Path(), arguments);
-        return form && Activate(*form) ? std::move(form) : nullptr;
+        return StartActive(folder_->Path(), settings, arguments);
     }
     static QToolButton* Button(TMainForm& form, const char* name) {
         return Child<QToolButton>(form, name);

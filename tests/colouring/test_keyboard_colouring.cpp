@@ -62,13 +62,7 @@ class TestKeyboardColouring : public QObject {
 
     std::unique_ptr<TMainForm> Start(const QByteArray& settings = {},
                                      const QStringList& arguments = {}) {
-        QFile file(folder_->Path() + "nastaveni.ini");
-        if (!file.open(QIODevice::WriteOnly))
-            return nullptr;
-        file.write(settings);
-        file.close();
-        auto form = StartPinsola(folder_->Path(), arguments);
-        return form && Activate(*form) ? std::move(form) : nullptr;
+        return StartActive(folder_->Path(), settings, arguments);
     }
 
 private slots:

@@ -24,11 +24,7 @@ class TestMainForm : public QObject {
     std::unique_ptr<TMainForm> Start(const QStringList& arguments = {}) {
         return StartPinsola(folder_->Path(), arguments);
     }
-    void WriteSettings(const QByteArray& text) {
-        QFile file(folder_->Path() + "nastaveni.ini");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    void WriteSettings(const QByteArray& text) { WriteSettingsFile(folder_->Path(), text); }
     // Three templates of different widths, named so that only a case-blind order sorts them.
     void AddTemplates() {
         WriteBmp(folder_->Templates() + "c.bmp", SolidImage(300, 100, White));

@@ -3,6 +3,7 @@
 // picture is described by its name and areas, anew as the mark moves and areas fill. (Without an
 // accessibility bridge the events themselves reach nobody, so the test listens where they start.)
 
+#include "support/AccessibleTree.h"
 #include "support/PinsolaWindow.h"
 #include "support/ProgramFolder.h"
 #include "support/TestPictures.h"
@@ -19,14 +20,9 @@
 
 namespace {
 
-struct Expected {
-    QAccessible::Role Role;
-    QString Name; // empty: any name but none
-};
-
-const std::map<QString, Expected>& ExpectedControls() {
+const ExpectedControls& PinsolaControls() {
     using R = QAccessible::Role;
-    static const std::map<QString, Expected> expected{
+    static const ExpectedControls expected{
         {"MainForm", {R::Window, "Pinsola"}},
         {"Panel1", {R::Grouping, "Barvy"}},
         {"PaintBox1", {R::Grouping, "Paleta"}},
@@ -44,34 +40,6 @@ const std::map<QString, Expected>& ExpectedControls() {
     return expected;
 }
 
-// Walks the tree below control; lists what is wrong with each visible control, collects the
-// names of the widgets met and the names of the palette's parts.
-void Walk(QAccessibleInterface* control, QStringList& problems, QStringList& met,
-          QStringList& parts) {
-    if (!control || control->state().invisible)
-        return;
-    const QString spoken = control->text(QAccessible::Name);
-    if (!control->object()) {
-        // A part of the palette: a swatch, or the current colour after them.
-        if (spoken.isEmpty())
-            problems << "a palette part without a name";
-        parts << spoken;
-        return;
-    }
-    const QString name = control->object()->objectName();
-    met << name;
-    const auto expected = ExpectedControls().find(name);
-    if (expected == ExpectedControls().end())
-        problems << name + ": not expected";
-    else if (control->role() != expected->second.Role)
-        problems << name + QString(": role %1").arg(int(control->role()));
-    else if (spoken.isEmpty() ||
-             (!expected->second.Name.isEmpty() && spoken != expected->second.Name))
-        problems << name + ": named \"" + spoken + "\"";
-    for (int i = 0; i < control->childCount(); ++i)
-        Walk(control->child(i), problems, met, parts);
-}
-
 QAccessibleInterface* Of(const TMainForm& form, const char* name) {
     return QAccessible::queryAccessibleInterface(Child(form, name));
 }
@@ -87,13 +55,7 @@ class TestPinsolaAccessibility : public QObject {
     std::unique_ptr<ProgramFolder> folder_;
 
     std::unique_ptr<TMainForm> Start(const QByteArray& settings = {}) {
-        QFile file(folder_->Path() + "nastaveni.ini");
-        if (!file.open(QIODevice::WriteOnly))
-            return nullptr;
-        file.write(settings);
-        file.close();
-        auto form = StartPinsola(folder_->Path());
-        return form && Activate(*form) ? std::move(form) : nullptr;
+        return StartActive(folder_->Path(), settings);
     }
 
 private slots:
@@ -113,17 +75,12 @@ private slots:
         QFETCH(QByteArray, settings);
         auto form = Start(settings);
         QVERIFY(form);
-        QStringList problems, met, parts, visible{form->objectName()};
-        Walk(QAccessible::queryAccessibleInterface(form.get()), problems, met, parts);
-        for (const QWidget* child : form->findChildren<QWidget*>())
-            if (child->isVisible())
-                visible << child->objectName();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
-        met.sort();
-        visible.sort();
-        QCOMPARE(met, visible);
-        QCOMPARE(parts.size(), 21);
-        QCOMPARE(parts.back(), QString("Aktuální barva: bílá"));
+        const AccessibleWalk walk = WalkAccessibleTree(form.get(), PinsolaControls());
+        QVERIFY2(walk.Problems.isEmpty(), qPrintable(walk.Problems.join(", ")));
+        QCOMPARE(walk.MetControls, walk.ShownControls);
+        // The palette's parts: a button per swatch, then the current colour.
+        QCOMPARE(walk.Parts.size(), 21);
+        QCOMPARE(walk.Parts.back(), QString("Aktuální barva: bílá"));
     }
 
     // Each swatch is a button named by its colour; pressing it picks the colour, and the

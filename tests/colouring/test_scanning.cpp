@@ -36,13 +36,7 @@ class TestScanning : public QObject {
     std::unique_ptr<ProgramFolder> folder_;
 
     std::unique_ptr<TMainForm> Start(const QByteArray& settings) {
-        QFile file(folder_->Path() + "nastaveni.ini");
-        if (!file.open(QIODevice::WriteOnly))
-            return nullptr;
-        file.write(settings);
-        file.close();
-        auto form = StartPinsola(folder_->Path());
-        return form && Activate(*form) ? std::move(form) : nullptr;
+        return StartActive(folder_->Path(), settings);
     }
 
 private slots:

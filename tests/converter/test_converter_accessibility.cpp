@@ -3,6 +3,7 @@
 // sliders R, G and B, and the swatch is described by its colour's value.
 
 #include "WindowTestSupport.h"
+#include "support/AccessibleTree.h"
 #include "window/FieldEdit.h"
 #include "window/TForm1.h"
 
@@ -17,15 +18,10 @@
 
 namespace {
 
-struct Expected {
-    QAccessible::Role Role;
-    QString Name; // empty: any name but none
-};
-
 // Every visible control of both windows, by designer name.
-const std::map<QString, Expected>& ExpectedControls() {
+const ExpectedControls& ChromikControls() {
     using R = QAccessible::Role;
-    static const std::map<QString, Expected> expected{
+    static const ExpectedControls expected{
         {"Form1", {R::Window, "Chromik"}},
         {"Panel1", {R::Graphic, "Colour"}},
         {"Bevel1", {R::Grouping, "for Win32"}},
@@ -62,37 +58,11 @@ const std::map<QString, Expected>& ExpectedControls() {
     return expected;
 }
 
-// Walks the tree below the interface; lists what is wrong with each visible control and collects
-// the names of those it met.
-void Walk(QAccessibleInterface* control, QStringList& problems, QStringList& met) {
-    if (!control || control->state().invisible)
-        return;
-    const QString name = control->object()->objectName();
-    met << name;
-    const auto expected = ExpectedControls().find(name);
-    const QString spoken = control->text(QAccessible::Name);
-    if (expected == ExpectedControls().end())
-        problems << name + ": not expected";
-    else if (control->role() != expected->second.Role)
-        problems << name + QString(": role %1").arg(int(control->role()));
-    else if (spoken.isEmpty() ||
-             (!expected->second.Name.isEmpty() && spoken != expected->second.Name))
-        problems << name + ": named \"" + spoken + "\"";
-    for (int i = 0; i < control->childCount(); ++i)
-        Walk(control->child(i), problems, met);
-}
-
 // The walk must meet every visible control of the window.
 void CheckWindow(QWidget* window) {
-    QStringList problems, met, visible{window->objectName()};
-    Walk(QAccessible::queryAccessibleInterface(window), problems, met);
-    for (const QWidget* child : window->findChildren<QWidget*>())
-        if (child->isVisible())
-            visible << child->objectName();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
-    met.sort();
-    visible.sort();
-    QCOMPARE(met, visible);
+    const AccessibleWalk walk = WalkAccessibleTree(window, ChromikControls());
+    QVERIFY2(walk.Problems.isEmpty(), qPrintable(walk.Problems.join(", ")));
+    QCOMPARE(walk.MetControls, walk.ShownControls);
 }
 
 } // namespace

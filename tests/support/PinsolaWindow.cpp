@@ -2,6 +2,7 @@
 
 #include "ui/PalettePanel.h"
 
+#include <QFile>
 #include <QTest>
 
 std::unique_ptr<TMainForm> StartPinsola(const QString& programDir, const QStringList& arguments,
@@ -16,6 +17,19 @@ std::unique_ptr<TMainForm> StartPinsola(const QString& programDir, const QString
 bool Activate(TMainForm& form) {
     form.activateWindow();
     return QTest::qWaitForWindowActive(&form);
+}
+
+void WriteSettingsFile(const QString& programDir, const QByteArray& text) {
+    QFile file(programDir + QStringLiteral("nastaveni.ini"));
+    QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(text) == text.size(),
+             qPrintable(file.fileName()));
+}
+
+std::unique_ptr<TMainForm> StartActive(const QString& programDir, const QByteArray& settings,
+                                       const QStringList& arguments) {
+    WriteSettingsFile(programDir, settings);
+    auto form = StartPinsola(programDir, arguments);
+    return form && Activate(*form) ? std::move(form) : nullptr;
 }
 
 void ClickPicture(TMainForm& form, QPoint at) {

@@ -2,6 +2,7 @@
 
 #include "ui/MainForm.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -18,6 +19,11 @@ std::unique_ptr<TMainForm> StartPinsola(const QString& programDir,
                                         QSize screen = {1024, 768});
 // Makes the window the active one, so that it gets the keys a test types; false when it did not.
 bool Activate(TMainForm& form);
+// Writes the settings file into the program folder; fails the test when it cannot.
+void WriteSettingsFile(const QString& programDir, const QByteArray& text);
+// The window started with this settings file and made the active one; null when it did not show.
+std::unique_ptr<TMainForm> StartActive(const QString& programDir, const QByteArray& settings,
+                                       const QStringList& arguments = {});
 
 template <class Control = QWidget> Control* Child(const QWidget& window, const char* name) {
     return window.findChild<Control*>(QString::fromLatin1(name));

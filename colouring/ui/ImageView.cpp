@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointingDevice>
 #include <QStyleHints>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -20,13 +19,6 @@ namespace {
 
 // One notch of a common wheel.
 constexpr int WheelNotch = 120;
-
-// Qt makes mouse events of touches the view did not take; the view takes every touch, so such
-// an event would be a second press for the same finger.
-bool FromTouch(const QMouseEvent* event) {
-    const QPointingDevice* device = event->pointingDevice();
-    return device && device->type() == QInputDevice::DeviceType::TouchScreen;
-}
 
 QPoint Pixel(QPointF position) {
     return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));

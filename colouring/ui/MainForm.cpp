@@ -268,14 +268,12 @@ void TMainForm::Image1MouseDown(int x, int y) {
 void TMainForm::ShowChange(const QRect& changed) {
     if (changed.isEmpty())
         return;
-    if (!Settings_.SaveAsYouGo && !focus_->Shown()) {
-        Image1_->ShowChanged(changed);
-        focus_->PictureChanged();
-        return;
-    }
     // On screen first, so that neither the save nor finding the marked area anew delays what
     // the fill shows.
-    Image1_->ShowChangedNow(changed);
+    if (Settings_.SaveAsYouGo || focus_->Shown())
+        Image1_->ShowChangedNow(changed);
+    else
+        Image1_->ShowChanged(changed);
     focus_->PictureChanged();
     if (Settings_.SaveAsYouGo)
         SaveAsYouGo();

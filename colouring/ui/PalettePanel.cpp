@@ -6,7 +6,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointingDevice>
 #include <QTouchEvent>
 
 #include <algorithm>
@@ -77,8 +76,7 @@ void PalettePanel::paintEvent(QPaintEvent*) {
 
 void PalettePanel::mousePressEvent(QMouseEvent* event) {
     // The panel takes touches itself: a mouse event made of one would pick twice.
-    const QPointingDevice* device = event->pointingDevice();
-    if (device && device->type() == QInputDevice::DeviceType::TouchScreen)
+    if (FromTouch(event))
         return;
     const QPoint p = event->position().toPoint();
     if (const auto entry = Geometry().EntryAt(p.x(), p.y(), swatchHeight_))

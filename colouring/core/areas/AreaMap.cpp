@@ -1,5 +1,7 @@
 #include "areas/AreaMap.h"
 
+#include "areas/RunSets.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -49,33 +51,6 @@ int RunEnd(const uchar* row, int x, int width) {
         ++end;
     return end;
 }
-
-// Union-find over runs; the smaller index is the root, so the result never depends on order.
-class RunSets {
-public:
-    explicit RunSets(std::size_t count) : parent_(count) {
-        for (std::size_t i = 0; i < count; ++i)
-            parent_[i] = int(i);
-    }
-    int Root(int i) {
-        while (parent_[i] != i) {
-            parent_[i] = parent_[parent_[i]];
-            i = parent_[i];
-        }
-        return i;
-    }
-    void Join(int a, int b) {
-        a = Root(a);
-        b = Root(b);
-        if (a < b)
-            parent_[b] = a;
-        else if (b < a)
-            parent_[a] = b;
-    }
-
-private:
-    std::vector<int> parent_;
-};
 
 // Tells which runs hold the bottom row of a TinyAreaSide square of their colour. Such a square is
 // one colour and edge-connected, so it lies wholly in the run's area. Column x of a row is kept

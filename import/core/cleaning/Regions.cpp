@@ -1,5 +1,7 @@
 #include "cleaning/Regions.h"
 
+#include "areas/RunSets.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -30,30 +32,6 @@ std::vector<Run> RunsOf(const InkMask& mask, std::uint8_t wanted) {
     }
     return runs;
 }
-
-// Union-find over the runs; a set's root is its first run in scan order, so that regions come in
-// the order of their first pixel.
-class RunSets {
-public:
-    explicit RunSets(std::size_t count) : parent_(count) {
-        std::iota(parent_.begin(), parent_.end(), 0);
-    }
-    int Root(int run) {
-        while (parent_[std::size_t(run)] != run) {
-            parent_[std::size_t(run)] = parent_[std::size_t(parent_[std::size_t(run)])];
-            run = parent_[std::size_t(run)];
-        }
-        return run;
-    }
-    void Join(int a, int b) {
-        a = Root(a), b = Root(b);
-        if (a != b)
-            parent_[std::size_t(std::max(a, b))] = std::min(a, b);
-    }
-
-private:
-    std::vector<int> parent_;
-};
 
 // Joins each run with the runs of the row above that touch it: along an edge, or with
 // `diagonal` also across a corner. Both rows' runs go left to right, so one pass serves.

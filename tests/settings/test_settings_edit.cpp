@@ -49,12 +49,16 @@ void PaletteReworked(SettingsState& s) {
     s.UndoSteps = 20;
 }
 
-// The bytes of the lines Pinsola finds no key on, in order: comments, blank and unknown lines.
+// The lines Pinsola finds no key on, as it reads them, in order: comments, blank and unknown
+// lines.
 QList<QByteArray> KeylessLines(const QByteArray& bytes) {
     QList<QByteArray> found;
     for (const SettingsLine& line : ReadSettingsFileLines(bytes))
         if (!line.Key)
-            found.append(bytes.mid(line.Start, line.ContentEnd - line.Start));
+            found.append(bytes.mid(line.Start, line.ContentEnd - line.Start).replace('\r', ""));
+    // Taking away a last line without a line end leaves the one before it ending the file.
+    while (!found.isEmpty() && found.back().isEmpty())
+        found.removeLast();
     return found;
 }
 
@@ -136,6 +140,12 @@ private slots:
         QTest::newRow("added before the Ctrl-Z, what follows kept")
             << QByteArray("a\n\x1akonec_na_esc=1\n") << escOff
             << QByteArray("a\nkonec_na_esc=0\n\x1akonec_na_esc=1\n");
+        QTest::newRow("a value given and a key added after the same last line")
+            << QByteArray("roztahni_barvu=\x1a;") << Change([](SettingsState& s) {
+                   s.StretchPalette = false;
+                   s.StretchCurrentColor = true;
+               })
+            << QByteArray("roztahni_barvu=1\nroztahni_paletu=0\x1a;");
         QTest::newRow("added after its commented-out default")
             << QByteArray(";tlacitko_zpet=0\r\n; print\r\n")
             << Change([](SettingsState& s) { s.UndoButton = true; })

@@ -1,5 +1,5 @@
-# Builds each probe, which must fail for the reason it names, and lists the core's symbols, none of
-# which may come from Qt Widgets.
+# Builds each probe, which must fail for the reason it names, and lists the symbols of each core
+# library, none of which may come from Qt Widgets.
 set(probes
   "shape_probe_CoreIncludesWidget|QWidget: No such file"
   "shape_probe_CoreIncludesWindow|ui/MainForm.h: No such file")
@@ -17,12 +17,15 @@ foreach(entry IN LISTS probes)
   endif()
 endforeach()
 
-execute_process(COMMAND nm -C ${CORE_LIBRARY} RESULT_VARIABLE result OUTPUT_VARIABLE symbols)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "nm could not read ${CORE_LIBRARY}")
-endif()
-string(REGEX MATCHALL "[^\n]*(QWidget|QApplication|QMainWindow|QDialog)[^\n]*" widgets "${symbols}")
-if(widgets)
-  list(JOIN widgets "\n" listed)
-  message(FATAL_ERROR "pinsola_core uses Qt Widgets:\n${listed}")
-endif()
+string(REPLACE "|" ";" libraries "${CORE_LIBRARIES}")
+foreach(library IN LISTS libraries)
+  execute_process(COMMAND nm -C ${library} RESULT_VARIABLE result OUTPUT_VARIABLE symbols)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "nm could not read ${library}")
+  endif()
+  string(REGEX MATCHALL "[^\n]*(QWidget|QApplication|QMainWindow|QDialog)[^\n]*" widgets "${symbols}")
+  if(widgets)
+    list(JOIN widgets "\n" listed)
+    message(FATAL_ERROR "${library} uses Qt Widgets:\n${listed}")
+  endif()
+endforeach()

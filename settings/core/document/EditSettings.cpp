@@ -21,8 +21,13 @@ QByteArray ColorLine(TColor color) {
     return Line(SettingsKey::Color, std::int64_t(color));
 }
 
+// Where an edit goes relative to its line: the edits are made line by line, in this order.
+enum class Place { Before, Within, After };
+
 // One change to the bytes: from..to replaced by text, or text inserted where from equals to.
 struct Edit {
+    qsizetype Line;
+    Place Where;
     qsizetype From;
     qsizetype To;
     QByteArray Text;
@@ -84,14 +89,15 @@ void Editor::SetValue(qsizetype index, std::int64_t value, bool dropRemark) {
                              ReadLength(bytes_, from, to) + number.size();
     if (line.Whole && length > LongestLine) {
         // The line would grow past what Pinsola reads whole: it becomes the key alone.
-        edits_.append({line.Start, line.ContentEnd, Line(line.Key->Key, value)});
+        edits_.append(
+            {index, Place::Within, line.Start, line.ContentEnd, Line(line.Key->Key, value)});
         return;
     }
-    edits_.append({from, to, number});
+    edits_.append({index, Place::Within, from, to, number});
 }
 
 void Editor::Delete(qsizetype index) {
-    edits_.append({lines_[index].Start, lines_[index].End, {}});
+    edits_.append({index, Place::Within, lines_[index].Start, lines_[index].End, {}});
 }
 
 // A new line ends as its neighbour does, else as the file's first line does.
@@ -112,7 +118,7 @@ void Editor::InsertBefore(qsizetype index, const QList<QByteArray>& texts) {
     QByteArray inserted;
     for (const QByteArray& text : texts)
         inserted += text + end;
-    edits_.append({lines_[index].Start, lines_[index].Start, inserted});
+    edits_.append({index, Place::Before, lines_[index].Start, lines_[index].Start, inserted});
 }
 
 void Editor::InsertAfter(qsizetype index, const QList<QByteArray>& texts) {
@@ -122,7 +128,7 @@ void Editor::InsertAfter(qsizetype index, const QList<QByteArray>& texts) {
     for (const QByteArray& text : texts)
         inserted += line.HasLineFeed() ? text + end : end + text;
     const qsizetype at = line.HasLineFeed() ? line.End : line.ContentEnd;
-    edits_.append({at, at, inserted});
+    edits_.append({index, Place::After, at, at, inserted});
 }
 
 void Editor::InsertInPlace(SettingsKey key, const QList<QByteArray>& texts) {
@@ -219,14 +225,16 @@ void Editor::SetPalette(const std::vector<TColor>& palette) {
 
 QByteArray Editor::Result() const {
     QList<Edit> edits = edits_;
+    // Line by line, their byte ranges follow one another.
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
-        return a.From != b.From ? a.From < b.From : a.To < b.To;
+        return a.Line != b.Line ? a.Line < b.Line : a.Where < b.Where;
     });
     QByteArray result;
     result.reserve(bytes_.size());
     qsizetype at = 0;
     for (const Edit& edit : edits) {
-        result += bytes_.mid(at, edit.From - at);
+        if (edit.From > at)
+            result += bytes_.mid(at, edit.From - at);
         result += edit.Text;
         at = std::max(at, edit.To);
     }

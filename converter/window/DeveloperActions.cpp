@@ -113,12 +113,14 @@ void DeveloperActions::CopyAs(DeveloperForm form) {
     QGuiApplication::clipboard()->setText(FormatColor(form, Shown_()));
 }
 
+// A colour read with a value clamped is taken, and the tooltip says what was clamped.
 void DeveloperActions::PasteColor() {
     const ColorTextResult read = ParseColorText(QGuiApplication::clipboard()->text());
     if (read.Color)
         Take_(*read.Color);
-    else
-        ShowProblem(QStringLiteral("Paste colour: ") + read.Problem);
+    const QString said = read.Color ? read.Note : read.Problem;
+    if (!said.isEmpty())
+        ShowProblem(QStringLiteral("Paste colour: ") + said);
 }
 
 void DeveloperActions::ShowProblem(const QString& problem) {

@@ -28,6 +28,7 @@ private slots:
     void pasteShortcutWorksInAnEditAndCtrlVStillPastesText();
     void pasteOfNoColourChangesNothingAndSaysWhy_data();
     void pasteOfNoColourChangesNothingAndSaysWhy();
+    void pasteClampsAsBrowsersDoAndSaysSo();
     void pickIsDisabledWhereTheScreenCannotBeRead();
 
 private:
@@ -139,9 +140,14 @@ void TestDeveloperActions::pasteShortcutWorksInAnEditAndCtrlVStillPastesText() {
 void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("out of range") << "rgb(256,0,0)"
-                                  << "Paste colour: “256” is out of range: red, green and blue go "
-                                     "from 0 to 255, or 0% to 100%.";
+    QTest::newRow("Win32 out of range")
+        << "RGB(256,0,0)"
+        << "Paste colour: “256” is out of range: red, green and blue go from 0 to 255, or 0% to "
+           "100%.";
+    QTest::newRow("CSS mixing numbers and percentages")
+        << "rgb(10%, 20, 30%)"
+        << "Paste colour: “rgb(10%, 20, 30%)” mixes numbers and percentages, which rgb() with "
+           "commas does not allow.";
     QTest::newRow("empty clipboard") << ""
                                      << "Paste colour: There is no text to read as a colour.";
     QTest::newRow("10 kB of text")
@@ -163,6 +169,15 @@ void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy() {
     QCOMPARE(Texts(), before);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), tip);
+}
+
+void TestDeveloperActions::pasteClampsAsBrowsersDoAndSaysSo() {
+    QGuiApplication::clipboard()->setText("rgb(100, 200, 300)");
+    QTest::keyClick(Form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Texts().first(), "64C8FF");
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             "Paste colour: “300” is out of range: clamped to 255, as browsers do.");
 }
 
 void TestDeveloperActions::pickIsDisabledWhereTheScreenCannotBeRead() {

@@ -2,6 +2,7 @@
 
 #include "errorbox/ErrorBox.h"
 #include "model/ColorText.h"
+#include "model/NearestCssName.h"
 #include "window/ScreenPicker.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,19 +89,36 @@ void DeveloperActions::AddCopyMenu(QMenu* menu) {
     QMenu* copyAs = menu->addMenu(QStringLiteral("Copy as"));
     copyAs->setObjectName(QStringLiteral("CopyAs1"));
     copyAs->menuAction()->setObjectName(QStringLiteral("CopyAs1Item"));
+    std::vector<std::pair<QAction*, DeveloperForm>> items;
+    QAction* nameItem = nullptr;
     for (const DeveloperForm form : AllDeveloperForms) {
         QAction* item = copyAs->addAction(QString());
+        items.emplace_back(item, form);
         connect(item, &QAction::triggered, this,
                 [this, form] { RunHandler(Window_, [&] { CopyAs(form); }); });
-    }
-    connect(copyAs, &QMenu::aboutToShow, this, [this, copyAs] {
-        const TColor color = Shown_();
-        for (std::size_t i = 0; i < AllDeveloperForms.size(); ++i) {
-            const DeveloperForm form = AllDeveloperForms[i];
-            copyAs->actions()[qsizetype(i)]->setText(FormLabel(form) + QStringLiteral(": ") +
-                                                     FormatColor(form, color));
+        // The name joins CSS's own forms.
+        if (form == DeveloperForm::CssHsl) {
+            nameItem = copyAs->addAction(QString());
+            nameItem->setObjectName(QStringLiteral("CopyCssName1"));
+            connect(nameItem, &QAction::triggered, this,
+                    [this] { RunHandler(Window_, [this] { CopyCssName(); }); });
         }
+    }
+    connect(copyAs, &QMenu::aboutToShow, this, [this, items, nameItem] {
+        const TColor color = Shown_();
+        for (const auto& [item, form] : items)
+            item->setText(FormLabel(form) + QStringLiteral(": ") + FormatColor(form, color));
+        const CssNameMatch name = NearestCssName(color);
+        //: A "Copy as" item: the colour's own CSS name.
+        const QString own = tr("CSS name: %1");
+        //: A "Copy as" item: the CSS name nearest the colour, which has none of its own.
+        const QString nearest = tr("CSS name (nearest): %1");
+        nameItem->setText((name.Exact ? own : nearest).arg(name.Name));
     });
+}
+
+void DeveloperActions::CopyCssName() {
+    QGuiApplication::clipboard()->setText(NearestCssName(Shown_()).Name);
 }
 
 void DeveloperActions::AddPasteItem(QMenu* menu) {

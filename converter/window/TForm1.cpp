@@ -2,6 +2,7 @@
 
 #include "errorbox/ErrorBox.h"
 #include "model/DeveloperForms.h"
+#include "model/NearestCssName.h"
 #include "window/AccessibleNames.h"
 #include "window/ColorConversion.h"
 #include "window/CustomColors.h"
@@ -88,7 +89,12 @@ void TForm1::SwatchColorSet(TColor color) {
     QPalette palette = Panel1_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     Panel1_->setPalette(palette);
-    Panel1_->setAccessibleDescription(FormatColor(DeveloperForm::Html, color));
+    //: The swatch's tooltip and description: its colour as #RRGGBB, then its CSS name or
+    //: "nearest: " and the nearest one.
+    const QString described = tr("%1, %2").arg(FormatColor(DeveloperForm::Html, color),
+                                               CssNameText(NearestCssName(color)));
+    Panel1_->setAccessibleDescription(described);
+    Panel1_->setToolTip(described);
 }
 
 void TForm1::FieldEdited(Field field, const QString& text) {

@@ -107,13 +107,13 @@ private slots:
     void swatchIsDescribedByItsValue() {
         QAccessibleInterface* swatch =
             QAccessible::queryAccessibleInterface(Form_->findChild<QWidget*>("Panel1"));
-        QCOMPARE(swatch->text(QAccessible::Description), "#000000");
+        QCOMPARE(swatch->text(QAccessible::Description), "#000000, black");
         auto* edit = Form_->findChild<FieldEdit*>("Edit1");
         QTest::mouseClick(edit, Qt::LeftButton);
         edit->selectAll();
-        QTest::keyClicks(edit, "1e90ff");
+        QTest::keyClicks(edit, "4682b5");
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(swatch->text(QAccessible::Description), "#1E90FF");
+        QCOMPARE(swatch->text(QAccessible::Description), "#4682B5, nearest: steelblue");
     }
 
 private:

@@ -25,7 +25,7 @@ private slots:
     void startLooksLikeAWindowBuiltAtOnce();
     void controlsSitWhereDesigned_data();
     void controlsSitWhereDesigned();
-    void onlyTheBevelsHaveHints();
+    void onlyTheBevelsAndTheSwatchHaveHints();
     void tabVisitsTheDesignedOrder();
     void enterInEdit1AppliesIt();
     void typedTextIsApplied_data();
@@ -152,14 +152,19 @@ void TestConverterWindow::controlsSitWhereDesigned() {
     QCOMPARE(control->font().bold(), bold);
 }
 
-void TestConverterWindow::onlyTheBevelsHaveHints() {
+// And the swatch, which names its colour.
+void TestConverterWindow::onlyTheBevelsAndTheSwatchHaveHints() {
     QMap<QString, QString> hints;
     for (const QWidget* widget : Form_->findChildren<QWidget*>()) {
         if (widget->window() == Form_.get() && !widget->toolTip().isEmpty())
             hints.insert(widget->objectName(), widget->toolTip());
     }
-    QCOMPARE(hints,
-             (QMap<QString, QString>{{"Bevel1", "for Win32"}, {"Bevel2", "HTML (for internet)"}}));
+    QCOMPARE(hints, (QMap<QString, QString>{{"Bevel1", "for Win32"},
+                                            {"Bevel2", "HTML (for internet)"},
+                                            {"Panel1", "#000000, black"}}));
+    TypeInto("Edit1", "4682b4");
+    QTest::keyClick(Control<FieldEdit>("Edit1"), Qt::Key_Return);
+    QCOMPARE(Control<>("Panel1")->toolTip(), "#4682B4, steelblue");
 }
 
 void TestConverterWindow::tabVisitsTheDesignedOrder() {

@@ -83,14 +83,25 @@ void TestDeveloperActions::copyAsPutsEachFormOnTheClipboard() {
         copied << QGuiApplication::clipboard()->text();
     }
     copyAs->close();
-    QCOMPARE(labels,
-             (QStringList{"HTML: #1E90FF", "CSS: rgb(30, 144, 255)", "CSS: hsl(210, 100%, 56%)",
-                          "Qt: QColor(30, 144, 255)", "Win32: RGB(30, 144, 255)",
-                          "COLORREF: 0x00FF901E", "Delphi: $00FF901E", "Index c.: 16748574"}));
+    QCOMPARE(
+        labels,
+        (QStringList{"HTML: #1E90FF", "CSS: rgb(30, 144, 255)", "CSS: hsl(210, 100%, 56%)",
+                     "CSS name: dodgerblue", "Qt: QColor(30, 144, 255)", "Win32: RGB(30, 144, 255)",
+                     "COLORREF: 0x00FF901E", "Delphi: $00FF901E", "Index c.: 16748574"}));
     QCOMPARE(copied, (QStringList{"#1E90FF", "rgb(30, 144, 255)", "hsl(210, 100%, 56%)",
-                                  "QColor(30, 144, 255)", "RGB(30, 144, 255)", "0x00FF901E",
-                                  "$00FF901E", "16748574"}));
+                                  "dodgerblue", "QColor(30, 144, 255)", "RGB(30, 144, 255)",
+                                  "0x00FF901E", "$00FF901E", "16748574"}));
     QCOMPARE(copied.last(), Control<FieldEdit>("Edit3")->text());
+
+    // A colour without a name of its own: the item says the name is the nearest one, and the
+    // name alone is copied.
+    Apply("Edit1", "1E90FE");
+    copyAs->popup(Form_->mapToGlobal(QPoint(10, 10)));
+    QAction* name = Item("CopyCssName1");
+    QCOMPARE(name->text(), "CSS name (nearest): dodgerblue");
+    name->trigger();
+    copyAs->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), "dodgerblue");
 }
 
 void TestDeveloperActions::pasteTakesTheColourAsTheDialogDoes_data() {

@@ -9,6 +9,7 @@
 #include "window/FieldEdit.h"
 #include "window/NoSettings.h"
 #include "window/Placement.h"
+#include "window/RecentMenu.h"
 #include "window/TAboutBox.h"
 #include "window/TrackBar.h"
 
@@ -63,6 +64,10 @@ void TForm1::ConnectHandlers() {
         connect(EditOf(field), &FieldEdit::Left, this, apply);
         connect(SpeedButtons_[static_cast<std::size_t>(field)], &QToolButton::clicked, this, apply);
     }
+    for (const Field field : {Field::RE, Field::GE, Field::BE}) {
+        connect(EditOf(field), &QLineEdit::returnPressed, this, &TForm1::ColorBecameCurrent);
+        connect(EditOf(field), &FieldEdit::Left, this, &TForm1::ColorBecameCurrent);
+    }
     for (const Slider slider : {Slider::TrackBarR, Slider::TrackBarG, Slider::TrackBarB}) {
         connect(TrackBarOf(slider), &TrackBar::Moved, this,
                 [this, slider](int position) { TrackBarChange(slider, position); });
@@ -101,20 +106,42 @@ void TForm1::FieldEdited(Field field, const QString& text) {
     RunHandler(this, [&] { Model_.EditText(field, text); });
 }
 
+void TForm1::TakeColor(TColor color) {
+    Model_.ColorTaken(color);
+    ColorBecameCurrent();
+}
+
+void TForm1::ColorBecameCurrent() {
+    recentMenu_->Remember(Model_.SwatchColor());
+}
+
 void TForm1::SpeedButton1Click() {
-    RunHandler(this, [this] { Model_.HEXclick(); });
+    RunHandler(this, [this] {
+        Model_.HEXclick();
+        ColorBecameCurrent();
+    });
 }
 
 void TForm1::SpeedButton2Click() {
-    RunHandler(this, [this] { Model_.BGRHexInput(); });
+    RunHandler(this, [this] {
+        Model_.BGRHexInput();
+        ColorBecameCurrent();
+    });
 }
 
 void TForm1::SpeedButton3Click() {
-    RunHandler(this, [this] { Model_.IndexInput(); });
+    RunHandler(this, [this] {
+        Model_.IndexInput();
+        ColorBecameCurrent();
+    });
 }
 
 void TForm1::TrackBarChange(Slider slider, int position) {
-    RunHandler(this, [&] { Model_.TrackBarChange(slider, position); });
+    RunHandler(this, [&] {
+        Model_.TrackBarChange(slider, position);
+        if (!TrackBarOf(slider)->isSliderDown())
+            ColorBecameCurrent();
+    });
 }
 
 // A cancelled dialog leaves the custom colours as they were before it opened.
@@ -125,10 +152,12 @@ void TForm1::Button1Click() {
         dialog.setCurrentColor(ToQColor(Model_.DialogColor()));
         dialog.adjustSize();
         dialog.move(ColorDialogPosition(screen()->availableGeometry(), dialog.size()));
-        if (dialog.exec() == QDialog::Accepted)
+        if (dialog.exec() == QDialog::Accepted) {
             Model_.ColorDialogAccepted(FromQColor(dialog.selectedColor()));
-        else
+            ColorBecameCurrent();
+        } else {
             RestoreCustomColors(customColors);
+        }
     });
 }
 

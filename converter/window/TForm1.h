@@ -14,6 +14,7 @@ class QFrame;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class RecentMenu;
 class TAboutBox;
 class TrackBar;
 
@@ -51,6 +52,11 @@ private:
     void SwatchColorSet(TColor color) override;
 
     void FieldEdited(Field field, const QString& text);
+    // A colour picked, pasted or chosen from a list becomes current as a confirmed dialog's does.
+    void TakeColor(TColor color);
+    // The swatch colour counts as one that became current: not while a slider is dragged or a
+    // component typed, but where the drag stops and when the field is left.
+    void ColorBecameCurrent();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -70,6 +76,7 @@ private:
     QPushButton* Button1_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
     DeveloperActions* DeveloperActions_ = nullptr;
+    RecentMenu* recentMenu_ = nullptr;
     std::unique_ptr<TAboutBox> AboutBox_;
     std::unique_ptr<QColorDialog> ColorDialog1_;
 };

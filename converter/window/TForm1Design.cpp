@@ -5,6 +5,7 @@
 #include "window/DeveloperActions.h"
 #include "window/DialogFlags.h"
 #include "window/FieldEdit.h"
+#include "window/RecentMenu.h"
 #include "window/Resources.h"
 #include "window/TAboutBox.h"
 #include "window/TrackBar.h"
@@ -116,7 +117,9 @@ void TForm1::BuildControls() {
     PopupMenu1_->addAction(QStringLiteral("About"))->setObjectName(QStringLiteral("About1"));
     DeveloperActions_ = new DeveloperActions(
         this, PopupMenu1_, [this] { return Model_.SwatchColor(); },
-        [this](TColor color) { Model_.ColorTaken(color); });
+        [this](TColor color) { TakeColor(color); });
+    recentMenu_ = new RecentMenu(this, PopupMenu1_, [this](TColor color) { TakeColor(color); });
+    recentMenu_->Remember(Model_.SwatchColor());
     NameControlsForScreenReaders(this);
 }
 

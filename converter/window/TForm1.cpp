@@ -5,6 +5,7 @@
 #include "model/NearestCssName.h"
 #include "window/AccessibleNames.h"
 #include "window/ColorConversion.h"
+#include "window/ContrastDialog.h"
 #include "window/CustomColors.h"
 #include "window/FieldEdit.h"
 #include "window/NoSettings.h"
@@ -100,6 +101,8 @@ void TForm1::SwatchColorSet(TColor color) {
                                                CssNameText(NearestCssName(color)));
     Panel1_->setAccessibleDescription(described);
     Panel1_->setToolTip(described);
+    if (contrast_)
+        contrast_->SetCurrent(color);
 }
 
 void TForm1::FieldEdited(Field field, const QString& text) {
@@ -167,4 +170,8 @@ void TForm1::About1Click() {
         about.move(CentredPosition(screen()->geometry(), about.size()));
         about.exec();
     });
+}
+
+void TForm1::Contrast1Click() {
+    RunHandler(this, [this] { Contrast().Open(Model_.SwatchColor()); });
 }

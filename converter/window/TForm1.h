@@ -14,6 +14,7 @@ class QFrame;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class ContrastDialog;
 class RecentMenu;
 class TAboutBox;
 class TrackBar;
@@ -63,9 +64,11 @@ private:
     void TrackBarChange(Slider slider, int position);
     void Button1Click();
     void About1Click();
+    void Contrast1Click();
     // Made on first use: building them before the window shows would slow its start.
     QColorDialog& ColorDialog1();
     TAboutBox& AboutBox();
+    ContrastDialog& Contrast();
 
     ConverterModel Model_;
 
@@ -79,4 +82,5 @@ private:
     RecentMenu* recentMenu_ = nullptr;
     std::unique_ptr<TAboutBox> AboutBox_;
     std::unique_ptr<QColorDialog> ColorDialog1_;
+    std::unique_ptr<ContrastDialog> contrast_;
 };

@@ -1,6 +1,7 @@
 #include "window/TForm1.h"
 
 #include "window/AccessibleNames.h"
+#include "window/ContrastDialog.h"
 #include "window/DesignedLabel.h"
 #include "window/DeveloperActions.h"
 #include "window/DialogFlags.h"
@@ -120,6 +121,13 @@ void TForm1::BuildControls() {
         [this](TColor color) { TakeColor(color); });
     recentMenu_ = new RecentMenu(this, PopupMenu1_, [this](TColor color) { TakeColor(color); });
     recentMenu_->Remember(Model_.SwatchColor());
+    //: The context menu's item that opens the dialog checking the colour's contrast.
+    QAction* contrast = PopupMenu1_->addAction(tr("Contrast…"));
+    contrast->setObjectName(QStringLiteral("Contrast1"));
+    contrast->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    // In the window too, so that the shortcut works while the menu is closed.
+    addAction(contrast);
+    connect(contrast, &QAction::triggered, this, &TForm1::Contrast1Click);
     NameControlsForScreenReaders(this);
 }
 
@@ -130,6 +138,13 @@ QColorDialog& TForm1::ColorDialog1() {
         ColorDialog1_->setOption(QColorDialog::DontUseNativeDialog);
     }
     return *ColorDialog1_;
+}
+
+ContrastDialog& TForm1::Contrast() {
+    if (!contrast_)
+        contrast_ =
+            std::make_unique<ContrastDialog>(this, [this](TColor color) { TakeColor(color); });
+    return *contrast_;
 }
 
 TAboutBox& TForm1::AboutBox() {

@@ -340,8 +340,8 @@ void TestConverterWindow::rightClickOffersAbout() {
     QStringList items;
     for (const QAction* action : menu->actions())
         items << (action->isSeparator() ? "-" : action->text());
-    QCOMPARE(items,
-             (QStringList{"About", "-", "Pick from screen", "Copy as", "Paste colour", "Recent"}));
+    QCOMPARE(items, (QStringList{"About", "-", "Pick from screen", "Copy as", "Paste colour",
+                                 "Recent", "Contrast…"}));
     menu->close();
 }
 

@@ -1,7 +1,10 @@
 #include "window/X11ScreenPicker.h"
 
 #include "window/ColorConversion.h"
+#include "window/Magnifier.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -10,6 +13,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 X11ScreenPicker::X11ScreenPicker(QWidget* window) : ScreenPicker(window), Window_(window) {}
 
@@ -24,20 +29,34 @@ void X11ScreenPicker::Start() {
         return;
     }
     Window_->grabKeyboard();
-    Window_->installEventFilter(this);
+    tracking_ = Window_->hasMouseTracking();
+    Window_->setMouseTracking(true);
+    // The whole program's, so that a shortcut meant for any of its windows is seen too.
+    QCoreApplication::instance()->installEventFilter(this);
     Grabbing_ = true;
+    if (!magnifier_)
+        magnifier_ = new Magnifier(Window_);
+    magnifier_->ShowAround(QCursor::pos());
 }
 
 void X11ScreenPicker::Finish() {
-    Window_->removeEventFilter(this);
+    QCoreApplication::instance()->removeEventFilter(this);
+    Window_->setMouseTracking(tracking_);
     Window_->releaseKeyboard();
     Window_->releaseMouse();
+    if (magnifier_)
+        magnifier_->hide();
     Grabbing_ = false;
 }
 
-// While grabbing, every mouse and key event reaches the window; none may act on its controls.
+// While grabbing, every mouse and key event reaches the window; none may act on its controls,
+// and no shortcut of the program may act either.
 bool X11ScreenPicker::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Taken as a key the focus wants, so that it comes as a key press, to the grab.
+        event->accept();
+        return true;
     case QEvent::MouseButtonPress: {
         const auto* press = static_cast<QMouseEvent*>(event);
         Finish();
@@ -47,21 +66,63 @@ bool X11ScreenPicker::eventFilter(QObject* watched, QEvent* event) {
             emit Cancelled();
         return true;
     }
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            Finish();
-            emit Cancelled();
-        }
+    case QEvent::MouseMove:
+        magnifier_->ShowAround(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
+    case QEvent::KeyPress:
+        return KeyPressed(static_cast<QKeyEvent*>(event)->key());
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
     case QEvent::KeyRelease:
     case QEvent::Wheel:
         return true;
     default:
         return ScreenPicker::eventFilter(watched, event);
     }
+}
+
+bool X11ScreenPicker::KeyPressed(int key) {
+    switch (key) {
+    case Qt::Key_Escape:
+        Finish();
+        emit Cancelled();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QPoint at = QCursor::pos();
+        Finish();
+        TakePixelAt(at);
+        break;
+    }
+    case Qt::Key_Left:
+        MovePointerBy({-1, 0});
+        break;
+    case Qt::Key_Right:
+        MovePointerBy({1, 0});
+        break;
+    case Qt::Key_Up:
+        MovePointerBy({0, -1});
+        break;
+    case Qt::Key_Down:
+        MovePointerBy({0, 1});
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// For the exact pixel a mouse cannot reach; the pointer stays on its screen.
+void X11ScreenPicker::MovePointerBy(QPoint step) {
+    const QPoint from = QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(from);
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QPoint to(std::clamp(from.x() + step.x(), area.left(), area.right()),
+                    std::clamp(from.y() + step.y(), area.top(), area.bottom()));
+    QCursor::setPos(screen, to);
+    magnifier_->ShowAround(to);
 }
 
 void X11ScreenPicker::TakePixelAt(const QPoint& globalPosition) {

@@ -1,12 +1,18 @@
 // Picking from the screen on X11, on a private X server: the test runs itself again under
-// xvfb-run. The pointer is moved and clicked through the XTEST extension, so the window's real
-// pointer grab is what takes the click.
+// xvfb-run. The pointer is moved, clicked and the keys pressed through the XTEST extension, so
+// the window's real pointer and keyboard grabs are what take them: the click, the magnifier that
+// follows the pointer, the arrow keys and Enter, and the program's shortcuts kept off meanwhile.
 
+#include "model/DeveloperForms.h"
+#include "model/MagnifierGeometry.h"
 #include "window/FieldEdit.h"
 #include "window/ScreenPicker.h"
 #include "window/TForm1.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QCursor>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QSignalSpy>
@@ -23,8 +29,21 @@
 namespace {
 
 const char* const PrivateServerVariable = "CHROMIK_TEST_PRIVATE_X_SERVER";
-// Escape in the X server's default keymap.
+// Keys in the X server's default keymap.
 constexpr xcb_keycode_t EscapeKeycode = 9;
+constexpr xcb_keycode_t ReturnKeycode = 36;
+constexpr xcb_keycode_t ControlKeycode = 37;
+constexpr xcb_keycode_t ShiftKeycode = 50;
+constexpr xcb_keycode_t CKeycode = 54;
+constexpr xcb_keycode_t VKeycode = 55;
+constexpr xcb_keycode_t UpKeycode = 111;
+constexpr xcb_keycode_t RightKeycode = 114;
+
+// A picture whose every pixel has a colour of its own.
+constexpr int PatternSide = 40;
+QColor PatternColor(int x, int y) {
+    return QColor(x * 6, y * 6, 128);
+}
 
 QColor ScreenPixel(QPoint at) {
     return QGuiApplication::primaryScreen()
@@ -45,15 +64,25 @@ private slots:
 
     void clickTakesTheExactColourUnderThePointer();
     void escCancelsAndReleasesThePointer();
+    void magnifierShowsTheEnlargedPixelsAroundThePointer();
+    void arrowKeysMoveThePointerAPixelAndEnterPicks();
+    void shortcutsAreOffWhilePicking();
 
 private:
     QStringList Texts() const;
     void Click(QPoint at);
+    void MovePointer(QPoint to);
     void Key(xcb_keycode_t key);
+    void Chord(std::initializer_list<xcb_keycode_t> keys);
+    // Shows the pattern on the screen and starts the pick with the pointer over its pixel.
+    void StartPickOverPattern(QPoint patternPixel);
+    QWidget* Magnifier() const { return Form_->findChild<QWidget*>("Magnifier"); }
 
     xcb_connection_t* Xcb_ = nullptr;
     xcb_window_t Root_ = 0;
     std::unique_ptr<QWidget> Target_;
+    std::unique_ptr<QLabel> Pattern_;
+    QPoint pointer_; // where StartPickOverPattern put the pointer
     std::unique_ptr<TForm1> Form_;
 };
 
@@ -92,6 +121,7 @@ void TestX11Pick::init() {
 
 void TestX11Pick::cleanup() {
     Form_.reset();
+    Pattern_.reset();
     Target_.reset();
 }
 
@@ -110,10 +140,44 @@ void TestX11Pick::Click(QPoint at) {
     xcb_flush(Xcb_);
 }
 
-void TestX11Pick::Key(xcb_keycode_t key) {
-    xcb_test_fake_input(Xcb_, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, Root_, 0, 0, 0);
-    xcb_test_fake_input(Xcb_, XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, Root_, 0, 0, 0);
+void TestX11Pick::MovePointer(QPoint to) {
+    xcb_test_fake_input(Xcb_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root_, int16_t(to.x()),
+                        int16_t(to.y()), 0);
     xcb_flush(Xcb_);
+}
+
+void TestX11Pick::Key(xcb_keycode_t key) {
+    Chord({key});
+}
+
+// The keys pressed in order and let go in reverse.
+void TestX11Pick::Chord(std::initializer_list<xcb_keycode_t> keys) {
+    for (const xcb_keycode_t key : keys)
+        xcb_test_fake_input(Xcb_, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, Root_, 0, 0, 0);
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
+        xcb_test_fake_input(Xcb_, XCB_KEY_RELEASE, *key, XCB_CURRENT_TIME, Root_, 0, 0, 0);
+    xcb_flush(Xcb_);
+}
+
+void TestX11Pick::StartPickOverPattern(QPoint patternPixel) {
+    QImage pattern(PatternSide, PatternSide, QImage::Format_RGB32);
+    for (int y = 0; y < PatternSide; ++y)
+        for (int x = 0; x < PatternSide; ++x)
+            pattern.setPixelColor(x, y, PatternColor(x, y));
+    Pattern_ = std::make_unique<QLabel>();
+    Pattern_->setPixmap(QPixmap::fromImage(pattern));
+    Pattern_->setGeometry(320, 300, PatternSide, PatternSide);
+    Pattern_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Pattern_.get()));
+    const QPoint pointer = Pattern_->geometry().topLeft() + patternPixel;
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenPixel(pointer),
+                              PatternColor(patternPixel.x(), patternPixel.y()), 5000);
+    MovePointer(pointer);
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), pointer, 5000);
+    Form_->activateWindow();
+    QTest::keyClick(Form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(QWidget::mouseGrabber(), Form_.get(), 5000);
+    pointer_ = pointer;
 }
 
 void TestX11Pick::clickTakesTheExactColourUnderThePointer() {
@@ -142,6 +206,75 @@ void TestX11Pick::escCancelsAndReleasesThePointer() {
     QTest::qWait(100);
     QCOMPARE(picked.size(), 0);
     QCOMPARE(Texts(), (QStringList{"000000", "000000", "0", "0", "0", "0"}));
+}
+
+void TestX11Pick::magnifierShowsTheEnlargedPixelsAroundThePointer() {
+    StartPickOverPattern({20, 20});
+    if (QTest::currentTestFailed())
+        return;
+    const QPoint pointer = pointer_;
+    QTRY_VERIFY(Magnifier() && Magnifier()->isVisible());
+    QTRY_COMPARE(Magnifier()->accessibleDescription(),
+                 FormatColor(DeveloperForm::Html, MakeColor(120, 120, 128)));
+
+    // Beside the pointer on the screen, never over the square it shows.
+    const QRect shown = Magnifier()->geometry();
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(shown));
+    QVERIFY(!shown.intersects(MagnifiedSquare(pointer)));
+
+    // Each pixel around the pointer an 8 x 8 square of its own colour, unsmoothed.
+    const QImage magnified = Magnifier()->grab().toImage();
+    const int half = MagnifiedPixels / 2;
+    for (int dy = -half; dy <= half; ++dy) {
+        for (int dx = -half; dx <= half; ++dx) {
+            const QPoint cell = MagnifiedCentre().topLeft() + QPoint(dx, dy) * MagnifierZoom;
+            // Clear of the frame, which lies on the edges of the centre and its neighbours.
+            for (const QPoint corner : {QPoint(2, 2), QPoint(5, 5)})
+                QCOMPARE(magnified.pixelColor(cell + corner), PatternColor(20 + dx, 20 + dy));
+        }
+    }
+    Key(EscapeKeycode);
+    QTRY_VERIFY(!Magnifier()->isVisible());
+}
+
+// The pixel the keys reach is taken, with the magnifier following it there.
+void TestX11Pick::arrowKeysMoveThePointerAPixelAndEnterPicks() {
+    StartPickOverPattern({20, 20});
+    if (QTest::currentTestFailed())
+        return;
+    const QPoint pointer = pointer_;
+    for (const xcb_keycode_t key : {RightKeycode, RightKeycode, RightKeycode, UpKeycode})
+        Key(key);
+    QTRY_COMPARE(QCursor::pos(), pointer + QPoint(3, -1));
+    QTRY_COMPARE(Magnifier()->accessibleDescription(),
+                 FormatColor(DeveloperForm::Html, MakeColor(23 * 6, 19 * 6, 128)));
+    Key(ReturnKeycode);
+    QTRY_COMPARE(Texts().first(), "8A7280");
+    QVERIFY(!Magnifier()->isVisible());
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+}
+
+// Ctrl+Shift+V and Ctrl+Shift+C while picking neither paste nor open the contrast dialog; once
+// the pick has ended they work again.
+void TestX11Pick::shortcutsAreOffWhilePicking() {
+    QGuiApplication::clipboard()->setText("lime");
+    StartPickOverPattern({5, 5});
+    if (QTest::currentTestFailed())
+        return;
+    Chord({ControlKeycode, ShiftKeycode, VKeycode});
+    Chord({ControlKeycode, ShiftKeycode, CKeycode});
+    QTest::qWait(200);
+    QCOMPARE(QWidget::mouseGrabber(), Form_.get());
+    Key(EscapeKeycode);
+    QTRY_COMPARE(QWidget::mouseGrabber(), nullptr);
+    QCOMPARE(Texts(), (QStringList{"000000", "000000", "0", "0", "0", "0"}));
+    QCOMPARE(Form_->findChild<QWidget*>("ContrastDialog"), nullptr);
+
+    Form_->activateWindow();
+    QTRY_VERIFY(Form_->isActiveWindow());
+    Chord({ControlKeycode, ShiftKeycode, VKeycode});
+    QTRY_COMPARE(Texts().first(), "00FF00");
 }
 
 int main(int argc, char* argv[]) {

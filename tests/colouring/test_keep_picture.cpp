@@ -1,4 +1,4 @@
-#include "files/DurableSteps.h"
+#include "durablefiles/DurableSteps.h"
 #include "output/KeepPicture.h"
 #include "support/PermissionsEnforced.h"
 #include "support/TestPictures.h"

@@ -1,6 +1,6 @@
 #include "areas/AreaMap.h"
 
-#include "areas/RunSets.h"
+#include "runsets/RunSets.h"
 
 #include <algorithm>
 #include <array>

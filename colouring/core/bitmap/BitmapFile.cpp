@@ -3,7 +3,7 @@
 #include "bitmap/BitmapHeader.h"
 #include "bitmap/FullRangeColours.h"
 #include "bitmap/PlainBitmapReader.h"
-#include "files/BlockReader.h"
+#include "durablefiles/BlockReader.h"
 
 #include <QFile>
 #include <QImageIOHandler>

@@ -1,6 +1,6 @@
-#include "files/WriteThrough.h"
+#include "durablefiles/WriteThrough.h"
 
-#include "files/DurableSteps.h"
+#include "durablefiles/DurableSteps.h"
 
 #include <QFile>
 

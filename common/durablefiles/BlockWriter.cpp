@@ -1,4 +1,4 @@
-#include "files/BlockWriter.h"
+#include "durablefiles/BlockWriter.h"
 
 #include <QFileDevice>
 

@@ -1,6 +1,6 @@
-#include "files/SyncFolder.h"
+#include "durablefiles/SyncFolder.h"
 
-#include "files/DurableSteps.h"
+#include "durablefiles/DurableSteps.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "files/MoveOver.h"
+#include "durablefiles/MoveOver.h"
 
-#include "files/SyncFolder.h"
+#include "durablefiles/SyncFolder.h"
 
 #include <QFile>
 #include <QFileInfo>

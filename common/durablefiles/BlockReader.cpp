@@ -1,4 +1,4 @@
-#include "files/BlockReader.h"
+#include "durablefiles/BlockReader.h"
 
 #include <QFileDevice>
 

@@ -1,6 +1,6 @@
-#include "files/MoveInNew.h"
+#include "durablefiles/MoveInNew.h"
 
-#include "files/SyncFolder.h"
+#include "durablefiles/SyncFolder.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 #include <numeric>
 #include <vector>
 
-// Union-find over runs of pixels numbered in scan order, for joining runs into connected areas.
-// A set's root is its smallest number, its first run, so that areas come in the order of their
+// Union-find over runs of pixels numbered in scan order, for joining runs into connected regions.
+// A set's root is its smallest number, its first run, so that regions come in the order of their
 // first pixel whatever order the runs were joined in.
 class RunSets {
 public:

@@ -1,4 +1,4 @@
-#include "files/DurableSteps.h"
+#include "durablefiles/DurableSteps.h"
 
 namespace {
 

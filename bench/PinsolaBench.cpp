@@ -36,7 +36,7 @@ constexpr TColor Red = 0x0000FF;
 
 const char* const Usage =
     "usage:\n"
-    "  pinsola-bench fill IMAGE.bmp X Y [--colour N] [--repeat N]\n"
+    "  pinsola-bench fill IMAGE.bmp X Y [--color N] [--repeat N]\n"
     "  pinsola-bench draw IMAGE.bmp W H [--repeat N]\n"
     "  pinsola-bench navigate W H [--repeat N]\n"
     "  pinsola-bench memset IMAGE.bmp [--repeat N]\n"
@@ -52,18 +52,18 @@ struct Failure {
     QString Message;
 };
 
-// The positional arguments and the --colour and --repeat options of one command.
+// The positional arguments and the --color and --repeat options of one command.
 struct Arguments {
     QStringList Positional;
-    TColor Colour = Red;
+    TColor Color = Red;
     int Repeats = DefaultRepeats;
     int Areas = DefaultAreas;
 
     static Arguments Parse(const QStringList& words) {
         Arguments parsed;
         for (int i = 0; i < words.size(); ++i) {
-            if (words[i] == QLatin1String("--colour") && i + 1 < words.size())
-                parsed.Colour = Number(words[++i]);
+            if (words[i] == QLatin1String("--color") && i + 1 < words.size())
+                parsed.Color = Number(words[++i]);
             else if (words[i] == QLatin1String("--repeat") && i + 1 < words.size())
                 parsed.Repeats = int(Number(words[++i]));
             else if (words[i] == QLatin1String("--areas") && i + 1 < words.size())
@@ -129,7 +129,7 @@ void Fill(const Arguments& args) {
         throw UsageError{};
     DrawingArea area;
     LoadAsWorkCopy(args.Positional[0], area);
-    area.Canvas().SetBrushColor(args.Colour);
+    area.Canvas().SetBrushColor(args.Color);
     const QImage original = area.Canvas().Image().copy();
     const int x = args.Int(1), y = args.Int(2);
     // The canvas must own its copy alone, or the fill's first write would copy it in the timing.

@@ -78,8 +78,8 @@ void Sheet::curve(const QPainterPath& path) {
     m_painter.drawPath(path);
 }
 
-void Sheet::fill(const QPainterPath& area, Qt::GlobalColor colour) {
-    m_painter.fillPath(area, colour);
+void Sheet::fill(const QPainterPath& area, Qt::GlobalColor color) {
+    m_painter.fillPath(area, color);
 }
 
 QImage Sheet::finish() {

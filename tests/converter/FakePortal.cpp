@@ -1,6 +1,6 @@
 // A stand-in for the desktop portal's Screenshot interface on the session bus, for the picking
 // tests. Arguments: the interface's version, then how to answer each PickColor call in turn:
-// "colour" (red 0.5, green 0.25, blue 1), "cancel", "error" (response 2), "nocolour" (success
+// "color" (red 0.5, green 0.25, blue 1), "cancel", "error" (response 2), "nocolor" (success
 // without a colour) or "fail" (a D-Bus error instead of a request). Each call is reported on
 // standard output with its parent window and handle token.
 
@@ -39,16 +39,16 @@ public slots:
         // The answer comes after the reply, as the user picks.
         QTimer::singleShot(0, this, [path, answer] {
             QVariantMap results;
-            if (answer == "colour") {
+            if (answer == "color") {
                 QDBusArgument color;
                 color.beginStructure();
                 color << 0.5 << 0.25 << 1.0;
                 color.endStructure();
                 results.insert("color", QVariant::fromValue(color));
             }
-            const uint response = answer == "colour" || answer == "nocolour" ? 0
-                                  : answer == "cancel"                       ? 1
-                                                                             : 2;
+            const uint response = answer == "color" || answer == "nocolor" ? 0
+                                  : answer == "cancel"                     ? 1
+                                                                           : 2;
             QDBusMessage signal =
                 QDBusMessage::createSignal(path, "org.freedesktop.portal.Request", "Response");
             signal << response << results;

@@ -23,11 +23,11 @@ private slots:
     void cleanup();
 
     void copyAsPutsEachFormOnTheClipboard();
-    void pasteTakesTheColourAsTheDialogDoes_data();
-    void pasteTakesTheColourAsTheDialogDoes();
+    void pasteTakesTheColorAsTheDialogDoes_data();
+    void pasteTakesTheColorAsTheDialogDoes();
     void pasteShortcutWorksInAnEditAndCtrlVStillPastesText();
-    void pasteOfNoColourChangesNothingAndSaysWhy_data();
-    void pasteOfNoColourChangesNothingAndSaysWhy();
+    void pasteOfNoColorChangesNothingAndSaysWhy_data();
+    void pasteOfNoColorChangesNothingAndSaysWhy();
     void pickIsDisabledWhereTheScreenCannotBeRead();
 
 private:
@@ -92,14 +92,14 @@ void TestDeveloperActions::copyAsPutsEachFormOnTheClipboard() {
     QCOMPARE(copied.last(), Control<FieldEdit>("Edit3")->text());
 }
 
-void TestDeveloperActions::pasteTakesTheColourAsTheDialogDoes_data() {
+void TestDeveloperActions::pasteTakesTheColorAsTheDialogDoes_data() {
     QTest::addColumn<bool>("byShortcut");
     QTest::newRow("menu item") << false;
     QTest::newRow("Ctrl+Shift+V") << true;
 }
 
 // The same settled state as the dialog's worked cascade, and the dialog opens on the colour.
-void TestDeveloperActions::pasteTakesTheColourAsTheDialogDoes() {
+void TestDeveloperActions::pasteTakesTheColorAsTheDialogDoes() {
     QFETCH(bool, byShortcut);
     QGuiApplication::clipboard()->setText(" rgb(18 52 86)\n");
     if (byShortcut)
@@ -136,7 +136,7 @@ void TestDeveloperActions::pasteShortcutWorksInAnEditAndCtrlVStillPastesText() {
     QCOMPARE(Texts().last(), "#00ff00");
 }
 
-void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy_data() {
+void TestDeveloperActions::pasteOfNoColorChangesNothingAndSaysWhy_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("tip");
     QTest::newRow("out of range") << "rgb(256,0,0)"
@@ -150,7 +150,7 @@ void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy_data() {
            "colour.";
 }
 
-void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy() {
+void TestDeveloperActions::pasteOfNoColorChangesNothingAndSaysWhy() {
     QFETCH(QString, clipboard);
     QFETCH(QString, tip);
     Apply("Edit1", "123456");

@@ -40,7 +40,7 @@ private slots:
 
     void noPortalDisablesTheItem();
     void portalTooOldDisablesTheItem();
-    void takesAColourIgnoresACancelAndShowsErrors();
+    void takesAColorIgnoresACancelAndShowsErrors();
 
 private:
     void StartFakePortal(const QStringList& arguments);
@@ -96,7 +96,7 @@ void TestPortalPick::noPortalDisablesTheItem() {
 }
 
 void TestPortalPick::portalTooOldDisablesTheItem() {
-    StartFakePortal({"1", "colour"});
+    StartFakePortal({"1", "color"});
     ShowForm();
     auto* pick = Form_->findChild<QAction*>("PickFromScreen1");
     QTRY_COMPARE(pick->toolTip(), "The desktop portal is too old to pick colours: its Screenshot "
@@ -104,8 +104,8 @@ void TestPortalPick::portalTooOldDisablesTheItem() {
     QVERIFY(!pick->isEnabled());
 }
 
-void TestPortalPick::takesAColourIgnoresACancelAndShowsErrors() {
-    StartFakePortal({"2", "colour", "cancel", "error", "nocolour", "fail"});
+void TestPortalPick::takesAColorIgnoresACancelAndShowsErrors() {
+    StartFakePortal({"2", "color", "cancel", "error", "nocolor", "fail"});
     ShowForm();
     auto* pick = Form_->findChild<QAction*>("PickFromScreen1");
     QTRY_VERIFY(pick->isEnabled());

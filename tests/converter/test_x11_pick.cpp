@@ -43,7 +43,7 @@ private slots:
     void init();
     void cleanup();
 
-    void clickTakesTheExactColourUnderThePointer();
+    void clickTakesTheExactColorUnderThePointer();
     void escCancelsAndReleasesThePointer();
 
 private:
@@ -116,7 +116,7 @@ void TestX11Pick::Key(xcb_keycode_t key) {
     xcb_flush(Xcb_);
 }
 
-void TestX11Pick::clickTakesTheExactColourUnderThePointer() {
+void TestX11Pick::clickTakesTheExactColorUnderThePointer() {
     auto* pick = Form_->findChild<QAction*>("PickFromScreen1");
     QVERIFY(pick->isEnabled());
     QTest::keyClick(Form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);

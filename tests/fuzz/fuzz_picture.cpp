@@ -41,7 +41,7 @@ constexpr int MaxCheckedAreas = 8;
 struct Click {
     int x;
     int y;
-    TColor colour;
+    TColor color;
 };
 
 // A pixel of the drawing area, whose bytes are blue, green and red.
@@ -84,8 +84,8 @@ void IgnoreRelease(const volatile void*) {} // the sanitizer takes both hooks or
 // so cannot tell apart indices that the table does not hold.
 QByteArray Stored(const QImage& image) {
     QByteArray stored = QByteArray::number(int(image.format()));
-    for (const QRgb colour : image.colorTable())
-        stored += QByteArray::number(colour) + ',';
+    for (const QRgb color : image.colorTable())
+        stored += QByteArray::number(color) + ',';
     for (int y = 0; y < image.height(); ++y)
         stored.append(reinterpret_cast<const char*>(image.constScanLine(y)),
                       (qsizetype(image.width()) * image.depth() + 7) / 8);
@@ -123,7 +123,7 @@ void CheckEightBitMasksAsQtReadsThem(const QByteArray& file, const QImage& decod
     const std::optional<BitmapHeader> header = ParseBitmapHeader(file.left(BitmapHeadBytes));
     if (!header || !header->HasBitFields())
         return;
-    for (const quint32 mask : header->ColourMasks)
+    for (const quint32 mask : header->ColorMasks)
         if (mask == 0 || mask >> std::countr_zero(mask) != 0xFF)
             return;
     QByteArray bytes = file;
@@ -172,9 +172,9 @@ void CheckAreas(const DrawingArea& area) {
         const PictureArea& found = map.Areas()[i];
         FUZZ_CHECK(area.PictureRect().Contains(found.Anchor.x(), found.Anchor.y()));
         FUZZ_CHECK(map.AreaAt(found.Anchor) == i);
-        FUZZ_CHECK(PixelOf(image, found.Anchor.x(), found.Anchor.y()) == found.Colour);
+        FUZZ_CHECK(PixelOf(image, found.Anchor.x(), found.Anchor.y()) == found.Color);
         QImage filled = image.copy();
-        ReferenceFill(filled, found.Anchor, found.Colour ^ 1);
+        ReferenceFill(filled, found.Anchor, found.Color ^ 1);
         qint64 changed = 0;
         for (int y = found.Bounds.top(); y <= found.Bounds.bottom(); ++y)
             for (int x = found.Bounds.left(); x <= found.Bounds.right(); ++x)
@@ -241,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (const Click& click : clicks) {
-        area.Canvas().SetBrushColor(click.colour);
+        area.Canvas().SetBrushColor(click.color);
         const QImage expected = ReferenceClick(area, click.x, click.y);
         const QImage previous = area.Canvas().Image().copy();
         const QRect changed = area.Click(click.x, click.y);

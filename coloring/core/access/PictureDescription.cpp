@@ -1,0 +1,24 @@
+#include "access/PictureDescription.h"
+
+#include "access/ColorNames.h"
+
+QString AreaCountText(int count) {
+    if (count == 1)
+        return QStringLiteral("1 plocha");
+    if (count >= 2 && count <= 4)
+        return QStringLiteral("%1 plochy").arg(count);
+    return QStringLiteral("%1 ploch").arg(count);
+}
+
+QString PictureDescription(const QString& pictureName, int areaCount,
+                           const std::optional<FocusedArea>& focused) {
+    if (pictureName.isEmpty())
+        return QStringLiteral("žádný obrázek");
+    QString text = pictureName + QStringLiteral(", ") + AreaCountText(areaCount);
+    if (focused)
+        text += QStringLiteral(", vybraná plocha %1 z %2: %3")
+                    .arg(focused->Number)
+                    .arg(areaCount)
+                    .arg(ColorName(focused->Color));
+    return text;
+}

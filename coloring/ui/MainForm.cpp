@@ -1,0 +1,444 @@
+#include "ui/MainForm.h"
+
+#include "access/KeyCommands.h"
+#include "drawing/ToQColor.h"
+#include "errorbox/ErrorBox.h"
+#include "layout/MainLayout.h"
+#include "output/KeepPicture.h"
+#include "output/PagePlacement.h"
+#include "output/PrintPicture.h"
+#include "palette/DefaultPalette.h"
+#include "paths/ProgramPaths.h"
+#include "types/PinsolaError.h"
+#include "ui/AreaFocus.h"
+#include "ui/CaptionPanel.h"
+#include "ui/ImageView.h"
+#include "ui/PalettePanel.h"
+#include "ui/PinsolaAccessibility.h"
+#include "ui/PngIcon.h"
+#include "ui/ScanController.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+
+#include <array>
+
+namespace {
+
+const QString Credit = QStringLiteral("Pinsola, https://pinsola.example/, Verze:1.1 ...   ");
+
+QFont FormFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+// How long the Save button shows its tick.
+constexpr int TickMilliseconds = 1500;
+
+QToolButton* ArrowButton(const QString& name, const QIcon& image, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setIcon(image);
+    button->setIconSize(QSize(64, 32));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+TMainForm::TMainForm(const StartupParams& params)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    InstallPinsolaAccessibility();
+    BuildControls();
+
+    Settings_.Palette = DefaultPalette();
+
+    setGeometry(0, 0, params.Screen.width(), params.Screen.height());
+
+    const ProgramPaths paths = ResolveProgramPaths(params.ProgramDir, params.Environment);
+    CreateWorkFolder(paths);
+
+    ReadSettings(paths.SettingsFile.toStdString(), Settings_);
+
+    Book_.OpenWorkFolder(paths.WorkDir, Settings_.ClearWorkOnOpen);
+
+    if (params.Arguments.size() == 1) {
+        // The bar stays for the optional buttons, without the arrows that have nowhere to go.
+        if (Settings_.AnyButton()) {
+            SpeedButton1_->hide();
+            SpeedButton2_->hide();
+        } else {
+            Panel3_->hide();
+        }
+        Book_.OpenSingle(params.Arguments.front());
+    } else {
+        TemplateDir_ = paths.TemplateDir;
+        Book_.OpenTemplates(TemplateDir_, paths.UserTemplateDir);
+    }
+    if (Settings_.UndoButton)
+        Book_.Area().KeepHistory(Settings_.UndoSteps);
+    BuildBarButtons();
+    ApplyLayout();
+    BuildAccess();
+
+    SetCurrentColor(Settings_.Palette.front());
+}
+
+void TMainForm::BuildAccess() {
+    focus_ = new AreaFocus(Book_.Area(), Image1_);
+    // Asked by a screen reader, not the user: when the areas cannot be found (no memory for
+    // them), the name alone, and no error box.
+    Image1_->SetDescriber([this] {
+        try {
+            return focus_->Description(PictureName());
+        } catch (const std::exception&) {
+            return PictureName();
+        }
+    });
+    connect(focus_, &AreaFocus::DescriptionChanged, this,
+            [this] { TellDescriptionChanged(Image1_); });
+    if (Settings_.ScanStep <= 0)
+        return;
+    ScanController::Targets targets{
+        PaintBox1_,
+        focus_,
+        {SpeedButton1_, SpeedButton2_},
+        barButtons_,
+        [this](int entry) { RunHandler(this, [&] { PaintBox1MouseDown(entry); }); },
+        [this](QPoint p) { RunHandler(this, [&] { Image1MouseDown(p.x(), p.y()); }); }};
+    scan_ = new ScanController(Settings_.ScanStep, std::move(targets), this);
+}
+
+void TMainForm::BuildControls() {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Pinsola"));
+    setFont(FormFont());
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ToQColor(BackgroundColor));
+    colors.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colors);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Panel1_ = new QWidget(this);
+    Panel1_->setObjectName(QStringLiteral("Panel1"));
+    PaintBox1_ = new PalettePanel(
+        Settings_, [this] { return CurrentColor(); }, Panel1_);
+    PaintBox1_->setObjectName(QStringLiteral("PaintBox1"));
+    connect(PaintBox1_, &PalettePanel::EntryClicked, this,
+            [this](int entry) { RunHandler(this, [&] { PaintBox1MouseDown(entry); }); });
+
+    Panel2_ = new CaptionPanel(QStringLiteral("`"), this);
+    Panel2_->setObjectName(QStringLiteral("Panel2"));
+    Image1_ = new ImageView(Book_.Area().Canvas().Image(), Panel2_);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    connect(Image1_, &ImageView::MouseDown, this,
+            [this](int x, int y) { RunHandler(this, [&] { Image1MouseDown(x, y); }); });
+
+    Panel3_ = new QWidget(Panel2_);
+    Panel3_->setObjectName(QStringLiteral("Panel3"));
+    SpeedButton1_ = ArrowButton(QStringLiteral("SpeedButton1"),
+                                PngIcon(QStringLiteral(":/pinsola/arrow_left.png")), Panel3_);
+    SpeedButton2_ = ArrowButton(QStringLiteral("SpeedButton2"),
+                                PngIcon(QStringLiteral(":/pinsola/arrow_right.png")), Panel3_);
+    connect(SpeedButton1_, &QToolButton::clicked, this,
+            [this] { RunHandler(this, [&] { SpeedButton1Click(); }); });
+    connect(SpeedButton2_, &QToolButton::clicked, this,
+            [this] { RunHandler(this, [&] { SpeedButton2Click(); }); });
+    // Its text comes with the picture's size: a label's text wakes the accessibility bridge too.
+    Label1_ = new QLabel(Panel3_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setAlignment(Qt::AlignCenter);
+}
+
+void TMainForm::ApplyLayout() {
+    const MainLayout layout = ComputeMainLayout(width(), height(), !Panel3_->isHidden());
+    Panel1_->setGeometry(layout.Panel1);
+    PaintBox1_->setGeometry(0, 0, layout.Panel1.width(), layout.Panel1.height());
+    Panel2_->setGeometry(layout.Panel2);
+    Image1_->setGeometry(layout.Image1);
+    Panel3_->setGeometry(layout.Panel3);
+    SpeedButton1_->setGeometry(layout.SpeedButton1);
+    SpeedButton2_->setGeometry(layout.SpeedButton2);
+    Label1_->setGeometry(layout.Label1);
+    const QList<QRect> barButtons = BarButtonRects(layout.Panel3.width(), barButtons_.size());
+    for (qsizetype i = 0; i < barButtons_.size(); ++i)
+        barButtons_[i]->setGeometry(barButtons[i]);
+}
+
+void TMainForm::BuildBarButtons() {
+    if (Settings_.UndoButton) {
+        AddBarButton(QStringLiteral("UndoButton"), BarButton::Undo, [this] { UndoFill(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoFill(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoFill(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoFill(); });
+    }
+    if (Settings_.PrintButton) {
+        AddBarButton(QStringLiteral("PrintButton"), BarButton::Print,
+                     [this] { PrintCurrentPicture(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintCurrentPicture(); });
+    }
+    if (Settings_.SaveButton) {
+        saveButton_ = AddBarButton(QStringLiteral("SaveButton"), BarButton::Save,
+                                   [this] { KeepCurrentPicture(); });
+        AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { KeepCurrentPicture(); });
+    }
+}
+
+QToolButton* TMainForm::AddBarButton(const QString& name, BarButton kind,
+                                     const std::function<void()>& click) {
+    QToolButton* button = ArrowButton(name, QPixmap::fromImage(BarButtonPicture(kind)), Panel3_);
+    connect(button, &QToolButton::clicked, this, [this, click] { RunHandler(this, click); });
+    barButtons_.append(button);
+    return button;
+}
+
+void TMainForm::AddShortcut(const QKeySequence& keys, const std::function<void()>& action) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, action] { RunHandler(this, action); });
+}
+
+void TMainForm::resizeEvent(QResizeEvent*) {
+    ApplyLayout();
+}
+
+void TMainForm::ShowAtStart() {
+    // The first control shown wakes the accessibility bridge, which connects to the session bus
+    // and can take longer than the map itself: the panels show once the window is on its way.
+    const std::array<QWidget*, 2> panels{Panel1_, Panel2_};
+    for (QWidget* panel : panels)
+        panel->hide();
+    formShowFollows_ = true;
+    showFullScreen();
+    for (QWidget* panel : panels)
+        panel->show();
+    RunHandler(this, [this] { FormShow(); });
+}
+
+void TMainForm::showEvent(QShowEvent*) {
+    if (shown_)
+        return;
+    shown_ = true;
+    if (!formShowFollows_)
+        RunHandler(this, [this] { FormShow(); });
+    // Esc must work before any click, also without a window manager to hand out the focus.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TMainForm::FormShow() {
+    ShowPicture();
+    SetCurrentColor(Settings_.Palette.front());
+    Label1_->setText(Credit +
+                     QStringLiteral("%1x%2 pixelů").arg(Image1_->width()).arg(Image1_->height()));
+    // A name given wakes the accessibility bridge, as a shown control does: only now, once the
+    // window is on its way and its first picture drawn.
+    NamePinsolaControls(this);
+    if (scan_)
+        scan_->Start();
+}
+
+void TMainForm::ShowPicture() {
+    if (Book_.ShowCurrent(Image1_->width(), Image1_->height()))
+        Image1_->ShowNewImage();
+    focus_->PictureReplaced();
+}
+
+void TMainForm::SetCurrentColor(TColor color) {
+    Book_.Area().Canvas().SetBrushColor(color);
+    PaintBox1_->DrawCurrentColor();
+}
+
+void TMainForm::Image1MouseDown(int x, int y) {
+    ShowChange(Book_.Area().Click(x, y));
+}
+
+void TMainForm::ShowChange(const QRect& changed) {
+    if (changed.isEmpty())
+        return;
+    // On screen first, so that neither the save nor finding the marked area anew delays what
+    // the fill shows.
+    if (Settings_.SaveAsYouGo || focus_->Shown())
+        Image1_->ShowChangedNow(changed);
+    else
+        Image1_->ShowChanged(changed);
+    focus_->PictureChanged();
+    if (Settings_.SaveAsYouGo)
+        SaveAsYouGo();
+}
+
+void TMainForm::SaveAsYouGo() {
+    try {
+        Book_.SaveWork();
+        saveAsYouGoFailing_ = false;
+    } catch (const PinsolaError&) {
+        if (saveAsYouGoFailing_)
+            return;
+        saveAsYouGoFailing_ = true;
+        throw;
+    }
+}
+
+void TMainForm::UndoFill() {
+    ShowChange(Book_.Area().Undo());
+}
+
+void TMainForm::RedoFill() {
+    ShowChange(Book_.Area().Redo());
+}
+
+void TMainForm::PrintCurrentPicture() {
+    const auto picture = PictureCut(Area().Canvas().Image(), Area().PictureRect());
+    if (!picture)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setColorMode(QPrinter::Color);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!PrintPicture(printer, *picture) || printer.printerState() == QPrinter::Error)
+        throw PinsolaError(QStringLiteral("Cannot print on %1").arg(printer.printerName()));
+}
+
+void TMainForm::KeepCurrentPicture() {
+    const auto picture = PictureCut(Area().Canvas().Image(), Area().PictureRect());
+    if (!picture)
+        return;
+    KeepPicture(*picture, KeptPicturesFolder(), CurrentFile(), QDateTime::currentDateTime());
+    saveButton_->setIcon(QPixmap::fromImage(SavedTickPicture()));
+    QTimer::singleShot(TickMilliseconds, saveButton_, [button = saveButton_] {
+        button->setIcon(QPixmap::fromImage(BarButtonPicture(BarButton::Save)));
+    });
+}
+
+void TMainForm::PaintBox1MouseDown(int entry) {
+    paletteEntry_ = entry;
+    SetCurrentColor(Settings_.Palette[entry]);
+    TellCurrentColorChanged(PaintBox1_);
+}
+
+void TMainForm::SaveWork() {
+    Book_.SaveWork();
+}
+
+void TMainForm::SpeedButton1Click() {
+    MoveTo(PictureBook::Direction::Previous);
+}
+
+void TMainForm::SpeedButton2Click() {
+    MoveTo(PictureBook::Direction::Next);
+}
+
+void TMainForm::MoveTo(PictureBook::Direction direction) {
+    if (Book_.Move(direction, Image1_->width(), Image1_->height()))
+        Image1_->ShowNewImage();
+    // Another picture shows fitted, without the mark.
+    Image1_->FitView();
+    focus_->PictureReplaced();
+    saveAsYouGoFailing_ = false;
+    PaintBox1_->DrawCurrentColor();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && Settings_.ExitOnEsc) {
+        close();
+        return;
+    }
+    const KeyCommand command = CommandForKey(event->key(), event->modifiers());
+    if (command != KeyCommand::None)
+        RunHandler(this, [&] { RunKeyCommand(command); });
+}
+
+bool TMainForm::focusNextPrevChild(bool) {
+    return false;
+}
+
+void TMainForm::RunKeyCommand(KeyCommand command) {
+    switch (command) {
+    case KeyCommand::MarkLeft:
+        return MoveMark(AreaStep::Left);
+    case KeyCommand::MarkRight:
+        return MoveMark(AreaStep::Right);
+    case KeyCommand::MarkUp:
+        return MoveMark(AreaStep::Up);
+    case KeyCommand::MarkDown:
+        return MoveMark(AreaStep::Down);
+    case KeyCommand::Fill:
+        if (scan_)
+            scan_->Press();
+        else if (const auto marked = focus_->MarkedPoint())
+            Image1MouseDown(marked->x(), marked->y());
+        else
+            focus_->Show();
+        return;
+    case KeyCommand::NextColor:
+        return StepColor(1);
+    case KeyCommand::PreviousColor:
+        return StepColor(-1);
+    case KeyCommand::NextPicture:
+        if (SpeedButton2_->isVisible())
+            SpeedButton2_->click();
+        return;
+    case KeyCommand::PreviousPicture:
+        if (SpeedButton1_->isVisible())
+            SpeedButton1_->click();
+        return;
+    case KeyCommand::ZoomIn:
+    case KeyCommand::ZoomOut:
+        Image1_->ZoomStep(command == KeyCommand::ZoomIn, ZoomCentre());
+        return;
+    case KeyCommand::ZoomFit:
+        Image1_->FitView();
+        return;
+    case KeyCommand::None:
+        return;
+    }
+}
+
+void TMainForm::MoveMark(AreaStep step) {
+    // While scanning, the mark is scanning's own.
+    if (!scan_)
+        focus_->Step(step);
+}
+
+void TMainForm::StepColor(int step) {
+    const int shown = PaintBox1_->ShownCount();
+    if (shown > 0)
+        PaintBox1MouseDown(((paletteEntry_ + step) % shown + shown) % shown);
+}
+
+QPointF TMainForm::ZoomCentre() const {
+    if (focus_->Shown()) {
+        if (const auto marked = focus_->MarkedPoint())
+            return QRectF(Image1_->Zoom().OnScreen(QRect(*marked, QSize(1, 1)))).center();
+    }
+    const QPoint pointer = Image1_->mapFromGlobal(QCursor::pos());
+    if (Image1_->rect().contains(pointer))
+        return pointer;
+    return QRectF(Image1_->rect()).center();
+}
+
+QString TMainForm::PictureName() const {
+    return QFileInfo(CurrentFile()).completeBaseName();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!RunHandler(this, [this] { FormClose(); }))
+        event->ignore();
+}
+
+void TMainForm::FormClose() {
+    Book_.Close(Settings_.ClearWorkOnClose);
+}

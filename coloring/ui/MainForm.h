@@ -1,0 +1,128 @@
+#pragma once
+
+#include "linefile/Settings.h"
+#include "types/TColor.h"
+#include "ui/ButtonPictures.h"
+#include "workfolder/PictureBook.h"
+
+#include <QList>
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class AreaFocus;
+class CaptionPanel;
+class ImageView;
+class PalettePanel;
+class QKeySequence;
+class QLabel;
+class QToolButton;
+class ScanController;
+enum class AreaStep;
+enum class KeyCommand;
+
+// What start-up needs from the process: where the program lives, its arguments, the screen and
+// the environment that places an installed program's folders.
+struct StartupParams {
+    QString ProgramDir; // ends in "/"
+    QStringList Arguments;
+    QSize Screen;
+    QProcessEnvironment Environment{};
+};
+
+// The colouring book's full-screen window. Its constructor is the start-up sequence and throws
+// PinsolaError when the work folder, or in template mode the templates folder, is missing.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(const StartupParams& params);
+
+    // Shows the window full screen and only then its panels and its show handler: the window
+    // system maps the window while the first picture is read and drawn, and all of it is in
+    // place before the first paint. A plain show() runs the handler before the window maps.
+    void ShowAtStart();
+
+    const QString& TemplateDir() const { return TemplateDir_; }
+    const QString& CurrentFile() const { return Book_.CurrentFile(); }
+    const QString& WorkDir() const { return Book_.WorkDir(); }
+    const SettingsState& Settings() const { return Settings_; }
+    const DrawingArea& Area() const { return Book_.Area(); }
+    const FileListing& Listing() const { return Book_.Listing(); }
+    TColor CurrentColor() const { return Book_.Area().Canvas().BrushColor(); }
+    bool IsTemplateMode() const { return !TemplateDir_.isEmpty(); }
+
+    void ShowPicture();
+    void SaveWork();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    // The optional family features, each switched on by its settings key.
+    void UndoFill();
+    void RedoFill();
+    void PrintCurrentPicture();
+    void KeepCurrentPicture();
+    // One-switch scanning, when the settings switch it on.
+    const ScanController* Scanning() const { return scan_; }
+
+protected:
+    // Tab and Shift+Tab step through the palette instead of moving the keyboard focus.
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void ApplyLayout();
+    // The keyboard's focus mark, the picture's description and, when switched on, scanning.
+    void BuildAccess();
+    void FormShow();
+    void FormClose();
+    void Image1MouseDown(int x, int y);
+    void PaintBox1MouseDown(int entry);
+    // Saves the work and shows the neighbouring picture, keeping the colour.
+    void MoveTo(PictureBook::Direction direction);
+    void SetCurrentColor(TColor color);
+    void BuildBarButtons();
+    QToolButton* AddBarButton(const QString& name, BarButton kind,
+                              const std::function<void()>& click);
+    void AddShortcut(const QKeySequence& keys, const std::function<void()>& action);
+    // Shows a change of the picture, and saves it at once when so configured.
+    void ShowChange(const QRect& changed);
+    void SaveAsYouGo();
+    // The keys that colour without a mouse: the focus mark, the palette, the pictures, zoom.
+    void RunKeyCommand(KeyCommand command);
+    void MoveMark(AreaStep step);
+    void StepColor(int step);
+    // Where the + and - keys zoom about: the marked area, else the pointer, else the centre.
+    QPointF ZoomCentre() const;
+    // The current picture's name for screen readers: its file name without the extension.
+    QString PictureName() const;
+
+    QWidget* Panel1_ = nullptr;
+    PalettePanel* PaintBox1_ = nullptr;
+    CaptionPanel* Panel2_ = nullptr;
+    ImageView* Image1_ = nullptr;
+    QWidget* Panel3_ = nullptr;
+    QToolButton* SpeedButton1_ = nullptr;
+    QToolButton* SpeedButton2_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QList<QToolButton*> barButtons_;
+    QToolButton* saveButton_ = nullptr;
+    AreaFocus* focus_ = nullptr;
+    ScanController* scan_ = nullptr;
+
+    QString TemplateDir_;
+    PictureBook Book_;
+    SettingsState Settings_;
+    bool shown_ = false;
+    bool formShowFollows_ = false;
+    // A failing save as you go is reported once, until a save succeeds again.
+    bool saveAsYouGoFailing_ = false;
+    // The swatch picked last, from which Tab steps on.
+    int paletteEntry_ = 0;
+};

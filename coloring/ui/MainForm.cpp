@@ -10,12 +10,12 @@
 #include "palette/DefaultPalette.h"
 #include "paths/ProgramPaths.h"
 #include "types/PinsolaError.h"
-#include "ui/AreaFocus.h"
 #include "ui/CaptionPanel.h"
 #include "ui/ImageView.h"
 #include "ui/PalettePanel.h"
 #include "ui/PinsolaAccessibility.h"
 #include "ui/PngIcon.h"
+#include "ui/RegionFocus.h"
 #include "ui/ScanController.h"
 
 #include <QCloseEvent>
@@ -97,8 +97,8 @@ TMainForm::TMainForm(const StartupParams& params)
 }
 
 void TMainForm::BuildAccess() {
-    focus_ = new AreaFocus(Book_.Area(), Image1_);
-    // Asked by a screen reader, not the user: when the areas cannot be found (no memory for
+    focus_ = new RegionFocus(Book_.Area(), Image1_);
+    // Asked by a screen reader, not the user: when the regions cannot be found (no memory for
     // them), the name alone, and no error box.
     Image1_->SetDescriber([this] {
         try {
@@ -107,7 +107,7 @@ void TMainForm::BuildAccess() {
             return PictureName();
         }
     });
-    connect(focus_, &AreaFocus::DescriptionChanged, this,
+    connect(focus_, &RegionFocus::DescriptionChanged, this,
             [this] { TellDescriptionChanged(Image1_); });
     if (Settings_.ScanStep <= 0)
         return;
@@ -268,7 +268,7 @@ void TMainForm::Image1MouseDown(int x, int y) {
 void TMainForm::ShowChange(const QRect& changed) {
     if (changed.isEmpty())
         return;
-    // On screen first, so that neither the save nor finding the marked area anew delays what
+    // On screen first, so that neither the save nor finding the marked region anew delays what
     // the fill shows.
     if (Settings_.SaveAsYouGo || focus_->Shown())
         Image1_->ShowChangedNow(changed);
@@ -368,13 +368,13 @@ bool TMainForm::focusNextPrevChild(bool) {
 void TMainForm::RunKeyCommand(KeyCommand command) {
     switch (command) {
     case KeyCommand::MarkLeft:
-        return MoveMark(AreaStep::Left);
+        return MoveMark(RegionStep::Left);
     case KeyCommand::MarkRight:
-        return MoveMark(AreaStep::Right);
+        return MoveMark(RegionStep::Right);
     case KeyCommand::MarkUp:
-        return MoveMark(AreaStep::Up);
+        return MoveMark(RegionStep::Up);
     case KeyCommand::MarkDown:
-        return MoveMark(AreaStep::Down);
+        return MoveMark(RegionStep::Down);
     case KeyCommand::Fill:
         if (scan_)
             scan_->Press();
@@ -407,7 +407,7 @@ void TMainForm::RunKeyCommand(KeyCommand command) {
     }
 }
 
-void TMainForm::MoveMark(AreaStep step) {
+void TMainForm::MoveMark(RegionStep step) {
     // While scanning, the mark is scanning's own.
     if (!scan_)
         focus_->Step(step);

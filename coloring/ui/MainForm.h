@@ -14,7 +14,7 @@
 
 #include <functional>
 
-class AreaFocus;
+class RegionFocus;
 class CaptionPanel;
 class ImageView;
 class PalettePanel;
@@ -22,7 +22,7 @@ class QKeySequence;
 class QLabel;
 class QToolButton;
 class ScanController;
-enum class AreaStep;
+enum class RegionStep;
 enum class KeyCommand;
 
 // What start-up needs from the process: where the program lives, its arguments, the screen and
@@ -96,9 +96,9 @@ private:
     void SaveAsYouGo();
     // The keys that colour without a mouse: the focus mark, the palette, the pictures, zoom.
     void RunKeyCommand(KeyCommand command);
-    void MoveMark(AreaStep step);
+    void MoveMark(RegionStep step);
     void StepColor(int step);
-    // Where the + and - keys zoom about: the marked area, else the pointer, else the centre.
+    // Where the + and - keys zoom about: the marked region, else the pointer, else the centre.
     QPointF ZoomCentre() const;
     // The current picture's name for screen readers: its file name without the extension.
     QString PictureName() const;
@@ -113,7 +113,7 @@ private:
     QLabel* Label1_ = nullptr;
     QList<QToolButton*> barButtons_;
     QToolButton* saveButton_ = nullptr;
-    AreaFocus* focus_ = nullptr;
+    RegionFocus* focus_ = nullptr;
     ScanController* scan_ = nullptr;
 
     QString TemplateDir_;

@@ -120,7 +120,7 @@ private:
     mutable std::map<int, QAccessible::Id> parts_;
 };
 
-// The picture: described by its name and areas, as the view is told.
+// The picture: described by its name and regions, as the view is told.
 class PictureAccessible : public QAccessibleWidget {
 public:
     explicit PictureAccessible(ImageView* view)

@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(PixelAt(area.Canvas().Image(), 0, 0), Green);
     }
 
-    void greyCurrentColorTurnsAnAreaIntoOutline() {
+    void greyCurrentColorTurnsARegionIntoOutline() {
         WriteBmp(Path("t.bmp"), SolidImage(50, 50, White));
         DrawingArea area;
         QVERIFY(area.LoadPicture(Path("t.bmp"), true, 50, 50));

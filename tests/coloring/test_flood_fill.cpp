@@ -37,7 +37,7 @@ private slots:
 
     // Both byte orders the fill takes; colours that differ only by the order of red and blue
     // show a fill that compares or paints bytes in the wrong order.
-    void fillsOnlyTheConnectedAreaOfTheClickedColor_data() {
+    void fillsOnlyTheConnectedRegionOfTheClickedColor_data() {
         QTest::addColumn<QImage::Format>("format");
         QTest::addColumn<TColor>("outline");
         QTest::addColumn<TColor>("paint");
@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("blue-green-red, swapped paint")
             << QImage::Format_BGR888 << TColor(0x345612) << TColor(0x125634);
     }
-    void fillsOnlyTheConnectedAreaOfTheClickedColor() {
+    void fillsOnlyTheConnectedRegionOfTheClickedColor() {
         QFETCH(QImage::Format, format);
         QFETCH(TColor, outline);
         QFETCH(TColor, paint);

@@ -1,4 +1,4 @@
-// Colouring without a mouse: the arrow keys move a focus mark over the picture's areas, Space and
+// Colouring without a mouse: the arrow keys move a focus mark over the picture's regions, Space and
 // Enter fill as a click would, Tab steps through the palette, Page Down and Page Up move between
 // pictures. The mark is only ever on screen.
 
@@ -74,7 +74,7 @@ private slots:
 
     // Every cell coloured with keys alone, a new colour each, ends pixel for pixel as the same
     // colours clicked into the same cells.
-    void keysColorEveryAreaAsClicksWould() {
+    void keysColorEveryRegionAsClicksWould() {
         auto keys = Start(Colors());
         QVERIFY(keys);
         Press(*keys, Qt::Key_Right); // the mark shows, nearest the centre
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(form->CurrentColor(), palette[0]);
         Press(*form, Qt::Key_Backtab, 1, Qt::ShiftModifier);
         QCOMPARE(form->CurrentColor(), palette[19]);
-        // No area was touched, no mark shown.
+        // No region was touched, no mark shown.
         QVERIFY(!View(*form)->HasMark());
     }
 
@@ -181,7 +181,7 @@ private slots:
     }
 
     // Moving the mouse hides the mark; the next key shows it where it was, also after a click
-    // filled another area meanwhile.
+    // filled another region meanwhile.
     void mouseMoveHidesTheMark() {
         auto form = Start();
         QVERIFY(form);
@@ -204,10 +204,10 @@ private slots:
         QCOMPARE(View(*form)->Description(), described);
     }
 
-    // Areas too small to click on purpose are passed over by the arrows; the mouse fills them.
-    void tinyAreasAreSkipped() {
+    // Regions too small to click on purpose are passed over by the arrows; the mouse fills them.
+    void tinyRegionsAreSkipped() {
         // Three rooms in a row; the middle one is three pixels wide. As wide as the drawing
-        // area, the picture shows at its own width.
+        // region, the picture shows at its own width.
         QImage rooms = SolidImage(914, 300, White);
         for (int y = 0; y < rooms.height(); ++y)
             for (const int x : {450, 454})

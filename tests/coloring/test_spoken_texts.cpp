@@ -46,17 +46,17 @@ private slots:
         QCOMPARE(ColorName(color), name);
     }
 
-    void areaCounts() {
-        QCOMPARE(AreaCountText(0), QString("0 ploch"));
-        QCOMPARE(AreaCountText(1), QString("1 plocha"));
-        QCOMPARE(AreaCountText(4), QString("4 plochy"));
-        QCOMPARE(AreaCountText(5), QString("5 ploch"));
-        QCOMPARE(AreaCountText(22), QString("22 ploch"));
+    void regionCounts() {
+        QCOMPARE(RegionCountText(0), QString("0 ploch"));
+        QCOMPARE(RegionCountText(1), QString("1 plocha"));
+        QCOMPARE(RegionCountText(4), QString("4 plochy"));
+        QCOMPARE(RegionCountText(5), QString("5 ploch"));
+        QCOMPARE(RegionCountText(22), QString("22 ploch"));
     }
 
     void pictureDescription() {
         QCOMPARE(PictureDescription("domek", 12, std::nullopt), QString("domek, 12 ploch"));
-        QCOMPARE(PictureDescription("domek", 12, FocusedArea{3, 0x0000FF}),
+        QCOMPARE(PictureDescription("domek", 12, FocusedRegion{3, 0x0000FF}),
                  QString("domek, 12 ploch, vybraná plocha 3 z 12: červená"));
         QCOMPARE(PictureDescription("", 0, std::nullopt), QString("žádný obrázek"));
     }

@@ -207,8 +207,8 @@ private slots:
         QVERIFY(View(*form)->Zoom().IsFitted());
     }
 
-    // Zoomed in on one corner, the mark brings each area it moves to into view.
-    void markKeepsItsAreaInView() {
+    // Zoomed in on one corner, the mark brings each region it moves to into view.
+    void markKeepsItsRegionInView() {
         auto form = Start();
         QVERIFY(form);
         ImageView* view = View(*form);

@@ -9,7 +9,7 @@ enum class KeyCommand {
     MarkRight,
     MarkUp,
     MarkDown,
-    Fill,          // Space or Enter: fill the marked area, or act as the one switch
+    Fill,          // Space or Enter: fill the marked region, or act as the one switch
     NextColor,     // Tab
     PreviousColor, // Shift+Tab
     NextPicture,   // Page Down

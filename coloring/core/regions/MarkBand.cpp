@@ -1,4 +1,4 @@
-#include "areas/MarkBand.h"
+#include "regions/MarkBand.h"
 
 #include <algorithm>
 
@@ -46,19 +46,19 @@ Spans Subtract(const Spans& a, const Spans& b) {
 
 } // namespace
 
-std::vector<QRect> MarkBand(const AreaMap& map, int area, int thickness) {
+std::vector<QRect> MarkBand(const RegionMap& map, int region, int thickness) {
     std::vector<QRect> band;
-    if (area < 0 || area >= map.Count() || thickness < 1)
+    if (region < 0 || region >= map.Count() || thickness < 1)
         return band;
-    const QRect bounds = map.Areas()[area].Bounds;
+    const QRect bounds = map.Regions()[region].Bounds;
     const int top = bounds.top(), rows = bounds.height();
 
-    // The area's spans per row, and the same shrunk by thickness at both ends.
+    // The region's spans per row, and the same shrunk by thickness at both ends.
     const auto rowCount = std::size_t(rows);
     std::vector<Spans> own(rowCount), shrunk(rowCount);
     for (int r = 0; r < rows; ++r) {
-        for (const AreaRun& run : map.Row(top + r)) {
-            if (run.Area != area)
+        for (const RegionRun& run : map.Row(top + r)) {
+            if (run.Region != region)
                 continue;
             own[r].push_back({run.Left, run.Right});
             if (run.Right - run.Left > 2 * thickness)
@@ -73,7 +73,7 @@ std::vector<QRect> MarkBand(const AreaMap& map, int area, int thickness) {
             band.emplace_back(s.Left, top + groupTop, s.Right - s.Left, end - groupTop);
     };
     for (int r = 0; r < rows; ++r) {
-        // Inside: thickness pixels of the area on every side, rows above and below included.
+        // Inside: thickness pixels of the region on every side, rows above and below included.
         Spans inside;
         if (r >= thickness && r + thickness < rows) {
             inside = shrunk[r - thickness];

@@ -1,4 +1,4 @@
-#include "areas/PaintFocusMark.h"
+#include "regions/PaintFocusMark.h"
 
 #include <QBrush>
 #include <QImage>

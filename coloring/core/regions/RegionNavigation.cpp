@@ -1,14 +1,14 @@
-#include "areas/AreaNavigation.h"
+#include "regions/RegionNavigation.h"
 
 #include <algorithm>
 #include <numeric>
 #include <tuple>
 
-std::optional<int> AreaNearest(const std::vector<PictureArea>& areas, QPoint point) {
+std::optional<int> RegionNearest(const std::vector<PictureRegion>& regions, QPoint point) {
     std::optional<int> nearest;
     qint64 best = 0;
-    for (int i = 0; i < int(areas.size()); ++i) {
-        const QPoint d = areas[i].Anchor - point;
+    for (int i = 0; i < int(regions.size()); ++i) {
+        const QPoint d = regions[i].Anchor - point;
         const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
         if (!nearest || distance < best) {
             nearest = i;
@@ -18,26 +18,27 @@ std::optional<int> AreaNearest(const std::vector<PictureArea>& areas, QPoint poi
     return nearest;
 }
 
-std::optional<int> AreaToward(const std::vector<PictureArea>& areas, int from, AreaStep step) {
-    if (from < 0 || from >= int(areas.size()))
+std::optional<int> RegionToward(const std::vector<PictureRegion>& regions, int from,
+                                RegionStep step) {
+    if (from < 0 || from >= int(regions.size()))
         return std::nullopt;
-    const QPoint origin = areas[from].Anchor;
+    const QPoint origin = regions[from].Anchor;
     std::optional<int> toward;
     std::tuple<qint64, qint64> best{};
-    for (int i = 0; i < int(areas.size()); ++i) {
-        const QPoint d = areas[i].Anchor - origin;
+    for (int i = 0; i < int(regions.size()); ++i) {
+        const QPoint d = regions[i].Anchor - origin;
         qint64 along = 0, across = 0;
         switch (step) {
-        case AreaStep::Left:
+        case RegionStep::Left:
             along = -d.x(), across = d.y();
             break;
-        case AreaStep::Right:
+        case RegionStep::Right:
             along = d.x(), across = d.y();
             break;
-        case AreaStep::Up:
+        case RegionStep::Up:
             along = -d.y(), across = d.x();
             break;
-        case AreaStep::Down:
+        case RegionStep::Down:
             along = d.y(), across = d.x();
             break;
         }
@@ -52,11 +53,11 @@ std::optional<int> AreaToward(const std::vector<PictureArea>& areas, int from, A
     return toward;
 }
 
-std::vector<int> AreasInReadingOrder(const std::vector<PictureArea>& areas) {
-    std::vector<int> order(areas.size());
+std::vector<int> RegionsInReadingOrder(const std::vector<PictureRegion>& regions) {
+    std::vector<int> order(regions.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const QPoint pa = areas[a].Anchor, pb = areas[b].Anchor;
+        const QPoint pa = regions[a].Anchor, pb = regions[b].Anchor;
         return std::tuple(pa.y(), pa.x()) < std::tuple(pb.y(), pb.x());
     });
     return order;

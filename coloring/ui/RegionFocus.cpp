@@ -1,9 +1,9 @@
-#include "ui/AreaFocus.h"
+#include "ui/RegionFocus.h"
 
 #include "access/PictureDescription.h"
-#include "areas/MarkBand.h"
-#include "areas/PaintFocusMark.h"
 #include "drawing/DrawingArea.h"
+#include "regions/MarkBand.h"
+#include "regions/PaintFocusMark.h"
 #include "ui/ImageView.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <utility>
 
-AreaFocus::AreaFocus(const DrawingArea& area, ImageView* view)
+RegionFocus::RegionFocus(const DrawingArea& area, ImageView* view)
     : QObject(view), area_(area), view_(view) {
     // The band's thickness follows the zoom; where the user zooms or pans to stays theirs.
     connect(view_, &ImageView::ZoomChanged, this, [this] {
@@ -24,27 +24,27 @@ AreaFocus::AreaFocus(const DrawingArea& area, ImageView* view)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-const AreaMap& AreaFocus::Areas() {
+const RegionMap& RegionFocus::Map() {
     if (!map_)
-        map_ = AreaMap::Find(area_.Canvas().Image(), area_.PictureRect());
+        map_ = RegionMap::Find(area_.Canvas().Image(), area_.PictureRect());
     return *map_;
 }
 
-const std::vector<int>& AreaFocus::ReadingOrder() {
+const std::vector<int>& RegionFocus::ReadingOrder() {
     if (!order_)
-        order_ = AreasInReadingOrder(Areas().Areas());
+        order_ = RegionsInReadingOrder(Map().Regions());
     return *order_;
 }
 
-bool AreaFocus::Show() {
-    const AreaMap& map = Areas();
+bool RegionFocus::Show() {
+    const RegionMap& map = Map();
     if (!marked_ && keptAnchor_)
-        marked_ = map.AreaAt(*keptAnchor_);
+        marked_ = map.RegionAt(*keptAnchor_);
     keptAnchor_.reset();
     if (!marked_ || *marked_ >= map.Count()) {
         const TRect& r = area_.PictureRect();
         const QPoint centre((qint64(r.Left) + r.Right) / 2, (qint64(r.Top) + r.Bottom) / 2);
-        marked_ = AreaNearest(map.Areas(), centre);
+        marked_ = RegionNearest(map.Regions(), centre);
     }
     if (!marked_)
         return false;
@@ -54,50 +54,50 @@ bool AreaFocus::Show() {
     return true;
 }
 
-void AreaFocus::Step(AreaStep step) {
+void RegionFocus::Step(RegionStep step) {
     if (!shown_) {
         Show();
         return;
     }
-    if (const auto next = AreaToward(Areas().Areas(), *marked_, step)) {
+    if (const auto next = RegionToward(Map().Regions(), *marked_, step)) {
         marked_ = next;
         ShowMark();
     }
 }
 
-void AreaFocus::Mark(int area) {
-    marked_ = area;
+void RegionFocus::Mark(int region) {
+    marked_ = region;
     shown_ = true;
     pointer_ = QCursor::pos();
     ShowMark();
 }
 
-void AreaFocus::ServeScanning() {
+void RegionFocus::ServeScanning() {
     hideOnPointer_ = false;
     view_->SetMarkWidth(ScanMarkWidth);
 }
 
-void AreaFocus::Hide() {
+void RegionFocus::Hide() {
     if (!shown_)
         return;
     shown_ = false;
     view_->ClearMark();
 }
 
-std::optional<QPoint> AreaFocus::MarkedPoint() {
+std::optional<QPoint> RegionFocus::MarkedPoint() {
     if (!shown_)
         return std::nullopt;
-    return Areas().Areas()[*marked_].Anchor;
+    return Map().Regions()[*marked_].Anchor;
 }
 
-void AreaFocus::ShowMark() {
-    const PictureArea& area = Areas().Areas()[*marked_];
-    view_->ShowPictureRect(area.Bounds, area.Anchor);
+void RegionFocus::ShowMark() {
+    const PictureRegion& region = Map().Regions()[*marked_];
+    view_->ShowPictureRect(region.Bounds, region.Anchor);
     view_->SetMark(MarkBand(*map_, *marked_, view_->MarkThickness()));
     emit DescriptionChanged();
 }
 
-void AreaFocus::PictureReplaced() {
+void RegionFocus::PictureReplaced() {
     Hide();
     const bool known = map_.has_value();
     map_.reset();
@@ -108,18 +108,18 @@ void AreaFocus::PictureReplaced() {
         emit DescriptionChanged();
 }
 
-void AreaFocus::PictureChanged() {
-    // Nobody asked for the areas since the last change: nobody needs to hear of this one.
+void RegionFocus::PictureChanged() {
+    // Nobody asked for the regions since the last change: nobody needs to hear of this one.
     if (!map_)
         return;
     if (marked_)
-        keptAnchor_ = map_->Areas()[*marked_].Anchor;
+        keptAnchor_ = map_->Regions()[*marked_].Anchor;
     map_.reset();
     order_.reset();
     marked_.reset();
     if (shown_) {
         if (keptAnchor_)
-            marked_ = Areas().AreaAt(*std::exchange(keptAnchor_, std::nullopt));
+            marked_ = Map().RegionAt(*std::exchange(keptAnchor_, std::nullopt));
         if (marked_)
             return ShowMark();
         Hide();
@@ -127,18 +127,18 @@ void AreaFocus::PictureChanged() {
     emit DescriptionChanged();
 }
 
-QString AreaFocus::Description(const QString& pictureName) {
-    std::optional<FocusedArea> focused;
+QString RegionFocus::Description(const QString& pictureName) {
+    std::optional<FocusedRegion> focused;
     if (shown_ && marked_) {
         const std::vector<int>& order = ReadingOrder();
         const auto at = std::find(order.begin(), order.end(), *marked_);
-        focused = FocusedArea{int(at - order.begin()) + 1, Areas().Areas()[*marked_].Color};
+        focused = FocusedRegion{int(at - order.begin()) + 1, Map().Regions()[*marked_].Color};
     }
-    return PictureDescription(pictureName, pictureName.isEmpty() ? 0 : Areas().Count(), focused);
+    return PictureDescription(pictureName, pictureName.isEmpty() ? 0 : Map().Count(), focused);
 }
 
 // Moving the mouse hides the mark until the next key press.
-bool AreaFocus::eventFilter(QObject* watched, QEvent* event) {
+bool RegionFocus::eventFilter(QObject* watched, QEvent* event) {
     if (!shown_ || !hideOnPointer_ || event->type() != QEvent::MouseMove ||
         watched != view_->window()->windowHandle())
         return false;

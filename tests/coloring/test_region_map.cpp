@@ -1,9 +1,9 @@
-// The picture's areas for the keyboard: exactly what a click fills, tiny ones and those outside the
-// picture left out; the nearest area in each direction; the focus mark's band.
+// The picture's regions for the keyboard: exactly what a click fills, tiny ones and those outside
+// the picture left out; the nearest region in each direction; the focus mark's band.
 
-#include "areas/AreaMap.h"
-#include "areas/AreaNavigation.h"
-#include "areas/MarkBand.h"
+#include "regions/MarkBand.h"
+#include "regions/RegionMap.h"
+#include "regions/RegionNavigation.h"
 #include "support/FillCases.h"
 #include "support/TestPictures.h"
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(TRect)
-Q_DECLARE_METATYPE(AreaStep)
+Q_DECLARE_METATYPE(RegionStep)
 
 namespace {
 
@@ -35,8 +35,8 @@ TRect Whole(const QImage& image) {
     return {0, 0, image.width(), image.height()};
 }
 
-// The areas as the definition says, one pixel at a time: every fillable pixel's component,
-// listed when it touches the picture rectangle and holds a uniform square of TinyAreaSide.
+// The regions as the definition says, one pixel at a time: every fillable pixel's component,
+// listed when it touches the picture rectangle and holds a uniform square of TinyRegionSide.
 struct Oracle {
     std::vector<int> Component; // per pixel, -1 for outlines
     std::vector<bool> Listed;   // per component
@@ -72,7 +72,7 @@ struct Oracle {
                 Listed.push_back(inPicture);
             }
         std::vector<bool> square(Listed.size(), false);
-        const int s = TinyAreaSide;
+        const int s = TinyRegionSide;
         for (int y = 0; y + s <= h; ++y)
             for (int x = 0; x + s <= w; ++x) {
                 const int id = Component[y * w + x];
@@ -89,38 +89,38 @@ struct Oracle {
     int At(int x, int y) const { return Component[y * Width + x]; }
 };
 
-// Every pixel belongs to the listed area the oracle's component says, the same component always
-// to the same area; each anchor lies in its area and inside the picture.
+// Every pixel belongs to the listed region the oracle's component says, the same component always
+// to the same region; each anchor lies in its region and inside the picture.
 void CheckAgainstOracle(const QImage& image, const TRect& picture) {
-    const AreaMap map = AreaMap::Find(image, picture);
+    const RegionMap map = RegionMap::Find(image, picture);
     const Oracle oracle(image, picture);
-    std::map<int, int> areaOfComponent;
+    std::map<int, int> regionOfComponent;
     std::vector<qint64> pixels(std::size_t(map.Count()), 0);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const int component = oracle.At(x, y);
-            const std::optional<int> area = map.AreaAt({x, y});
+            const std::optional<int> region = map.RegionAt({x, y});
             const bool listed = component >= 0 && oracle.Listed[component];
-            QVERIFY2(area.has_value() == listed, qPrintable(QString("%1,%2").arg(x).arg(y)));
-            if (!area)
+            QVERIFY2(region.has_value() == listed, qPrintable(QString("%1,%2").arg(x).arg(y)));
+            if (!region)
                 continue;
-            const auto known = areaOfComponent.emplace(component, *area).first;
-            QCOMPARE(known->second, *area);
-            ++pixels[*area];
+            const auto known = regionOfComponent.emplace(component, *region).first;
+            QCOMPARE(known->second, *region);
+            ++pixels[*region];
         }
-    QCOMPARE(int(areaOfComponent.size()), map.Count());
+    QCOMPARE(int(regionOfComponent.size()), map.Count());
     for (int i = 0; i < map.Count(); ++i) {
-        const PictureArea& area = map.Areas()[i];
-        QCOMPARE(area.Pixels, pixels[i]);
-        QCOMPARE(map.AreaAt(area.Anchor), std::optional<int>(i));
-        QVERIFY(picture.Contains(area.Anchor.x(), area.Anchor.y()));
-        QCOMPARE(area.Color, PixelAt(image, area.Anchor.x(), area.Anchor.y()));
-        QVERIFY(area.Bounds.contains(area.Anchor));
+        const PictureRegion& region = map.Regions()[i];
+        QCOMPARE(region.Pixels, pixels[i]);
+        QCOMPARE(map.RegionAt(region.Anchor), std::optional<int>(i));
+        QVERIFY(picture.Contains(region.Anchor.x(), region.Anchor.y()));
+        QCOMPARE(region.Color, PixelAt(image, region.Anchor.x(), region.Anchor.y()));
+        QVERIFY(region.Bounds.contains(region.Anchor));
     }
 }
 
 // White with random rectangles of a few colours, outlines among them: specks, slivers, large
-// areas, holes and areas that touch only at corners.
+// regions, holes and regions that touch only at corners.
 QImage RandomPicture(int width, int height, quint32 seed) {
     QRandomGenerator random(seed);
     const TColor colors[] = {White, Black, Red, Blue, 0x808080};
@@ -136,24 +136,24 @@ QImage RandomPicture(int width, int height, quint32 seed) {
     return image;
 }
 
-// Anchors of a 3 x 3 grid of 10 x 10 areas, 20 pixels apart, numbered row by row.
-std::vector<PictureArea> Grid() {
-    std::vector<PictureArea> areas;
+// Anchors of a 3 x 3 grid of 10 x 10 regions, 20 pixels apart, numbered row by row.
+std::vector<PictureRegion> Grid() {
+    std::vector<PictureRegion> regions;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            PictureArea area;
-            area.Anchor = QPoint(10 + 20 * column, 10 + 20 * row);
-            areas.push_back(area);
+            PictureRegion region;
+            region.Anchor = QPoint(10 + 20 * column, 10 + 20 * row);
+            regions.push_back(region);
         }
-    return areas;
+    return regions;
 }
 
 } // namespace
 
-class TestAreaMap : public QObject {
+class TestRegionMap : public QObject {
     Q_OBJECT
 private slots:
-    void areasAreWhatAClickFills_data() {
+    void regionsAreWhatAClickFills_data() {
         QTest::addColumn<QImage>("image");
         QTest::addColumn<TRect>("picture");
         for (quint32 seed = 1; seed <= 6; ++seed) {
@@ -172,13 +172,13 @@ private slots:
             QTest::addRow("%s", qPrintable(FillCaseName(kind))) << image << Whole(image);
         }
     }
-    void areasAreWhatAClickFills() {
+    void regionsAreWhatAClickFills() {
         QFETCH(QImage, image);
         QFETCH(TRect, picture);
         CheckAgainstOracle(image, picture);
     }
 
-    void listedAreas_data() {
+    void listedRegions_data() {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("count");
         QTest::newRow("a 5 x 5 square is an area")
@@ -203,69 +203,69 @@ private slots:
                            "....######", "..........", ".........."}
             << 0;
     }
-    void listedAreas() {
+    void listedRegions() {
         QFETCH(QStringList, rows);
         QFETCH(int, count);
         const QImage image = Drawn(rows);
-        QCOMPARE(AreaMap::Find(image, Whole(image)).Count(), count);
+        QCOMPARE(RegionMap::Find(image, Whole(image)).Count(), count);
     }
 
-    void outsideThePictureIsNoArea() {
+    void outsideThePictureIsNoRegion() {
         // White margins around a black-framed picture, as a work copy's could be.
         const QString margin(14, '.');
         const QImage image = Drawn({margin, margin, margin, margin, margin, "..##########..",
                                     "..#........#..", "..#........#..", "..#........#..",
                                     "..#........#..", "..#........#..", "..##########..", margin});
-        const AreaMap map = AreaMap::Find(image, {2, 5, 12, 12});
+        const RegionMap map = RegionMap::Find(image, {2, 5, 12, 12});
         QCOMPARE(map.Count(), 1);
-        QCOMPARE(map.Areas()[0].Bounds, QRect(3, 6, 8, 5));
-        QVERIFY(!map.AreaAt({0, 0}));
+        QCOMPARE(map.Regions()[0].Bounds, QRect(3, 6, 8, 5));
+        QVERIFY(!map.RegionAt({0, 0}));
         // Margins that the picture rectangle reaches count, with the anchor inside it.
         const QRect reached(0, 0, 6, 7);
-        const AreaMap reaching = AreaMap::Find(image, {0, 0, 6, 7});
+        const RegionMap reaching = RegionMap::Find(image, {0, 0, 6, 7});
         QCOMPARE(reaching.Count(), 2);
-        for (const PictureArea& area : reaching.Areas())
-            QVERIFY(reached.contains(area.Anchor));
+        for (const PictureRegion& region : reaching.Regions())
+            QVERIFY(reached.contains(region.Anchor));
     }
 
-    void stepsGoToTheNearestAreaThatWay_data() {
+    void stepsGoToTheNearestRegionThatWay_data() {
         QTest::addColumn<int>("from");
-        QTest::addColumn<AreaStep>("step");
+        QTest::addColumn<RegionStep>("step");
         QTest::addColumn<int>("to"); // -1: none
-        QTest::newRow("right") << 4 << AreaStep::Right << 5;
-        QTest::newRow("left") << 4 << AreaStep::Left << 3;
-        QTest::newRow("up") << 4 << AreaStep::Up << 1;
-        QTest::newRow("down") << 4 << AreaStep::Down << 7;
-        QTest::newRow("nothing beyond the edge") << 5 << AreaStep::Right << -1;
-        QTest::newRow("nothing above the top") << 1 << AreaStep::Up << -1;
-        QTest::newRow("the row below from a corner") << 0 << AreaStep::Down << 3;
+        QTest::newRow("right") << 4 << RegionStep::Right << 5;
+        QTest::newRow("left") << 4 << RegionStep::Left << 3;
+        QTest::newRow("up") << 4 << RegionStep::Up << 1;
+        QTest::newRow("down") << 4 << RegionStep::Down << 7;
+        QTest::newRow("nothing beyond the edge") << 5 << RegionStep::Right << -1;
+        QTest::newRow("nothing above the top") << 1 << RegionStep::Up << -1;
+        QTest::newRow("the row below from a corner") << 0 << RegionStep::Down << 3;
     }
-    void stepsGoToTheNearestAreaThatWay() {
+    void stepsGoToTheNearestRegionThatWay() {
         QFETCH(int, from);
-        QFETCH(AreaStep, step);
+        QFETCH(RegionStep, step);
         QFETCH(int, to);
-        const std::optional<int> found = AreaToward(Grid(), from, step);
+        const std::optional<int> found = RegionToward(Grid(), from, step);
         QCOMPARE(found.value_or(-1), to);
     }
 
     void straightAheadWinsOverNearerToTheSide() {
-        std::vector<PictureArea> areas(3);
-        areas[0].Anchor = {0, 0};
-        areas[1].Anchor = {10, 9}; // nearer, but far to the side
-        areas[2].Anchor = {25, 0}; // straight ahead
-        QCOMPARE(AreaToward(areas, 0, AreaStep::Right), std::optional<int>(2));
-        QCOMPARE(AreaToward(areas, 0, AreaStep::Down), std::optional<int>(1));
+        std::vector<PictureRegion> regions(3);
+        regions[0].Anchor = {0, 0};
+        regions[1].Anchor = {10, 9}; // nearer, but far to the side
+        regions[2].Anchor = {25, 0}; // straight ahead
+        QCOMPARE(RegionToward(regions, 0, RegionStep::Right), std::optional<int>(2));
+        QCOMPARE(RegionToward(regions, 0, RegionStep::Down), std::optional<int>(1));
     }
 
     void startAndReadingOrder() {
-        const std::vector<PictureArea> grid = Grid();
-        QCOMPARE(AreaNearest(grid, {31, 29}), std::optional<int>(4));
-        QCOMPARE(AreaNearest({}, {0, 0}), std::nullopt);
-        std::vector<PictureArea> shuffled{grid[8], grid[0], grid[4], grid[2], grid[6]};
-        QCOMPARE(AreasInReadingOrder(shuffled), (std::vector<int>{1, 3, 2, 4, 0}));
+        const std::vector<PictureRegion> grid = Grid();
+        QCOMPARE(RegionNearest(grid, {31, 29}), std::optional<int>(4));
+        QCOMPARE(RegionNearest({}, {0, 0}), std::nullopt);
+        std::vector<PictureRegion> shuffled{grid[8], grid[0], grid[4], grid[2], grid[6]};
+        QCOMPARE(RegionsInReadingOrder(shuffled), (std::vector<int>{1, 3, 2, 4, 0}));
     }
 
-    // The band holds exactly the area's pixels that have a pixel of something else within
+    // The band holds exactly the region's pixels that have a pixel of something else within
     // thickness in any direction, as Qt's own region rectangles.
     void markBandFollowsTheOutline_data() {
         QTest::addColumn<quint32>("seed");
@@ -278,24 +278,24 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(int, thickness);
         const QImage image = RandomPicture(70, 50, seed);
-        const AreaMap map = AreaMap::Find(image, Whole(image));
+        const RegionMap map = RegionMap::Find(image, Whole(image));
         QVERIFY(map.Count() > 0);
-        for (int area = 0; area < map.Count(); ++area) {
-            const std::vector<QRect> band = MarkBand(map, area, thickness);
-            QRegion region;
-            region.setRects(band.data(), int(band.size()));
+        for (int region = 0; region < map.Count(); ++region) {
+            const std::vector<QRect> band = MarkBand(map, region, thickness);
+            QRegion shape;
+            shape.setRects(band.data(), int(band.size()));
             qint64 covered = 0;
             for (const QRect& r : band)
                 covered += qint64(r.width()) * r.height();
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x) {
                     bool edge = false;
-                    if (map.AreaAt({x, y}) == area)
+                    if (map.RegionAt({x, y}) == region)
                         for (int dy = -thickness; dy <= thickness && !edge; ++dy)
                             for (int dx = -thickness; dx <= thickness && !edge; ++dx)
-                                edge = map.AreaAt({x + dx, y + dy}) != area;
-                    QVERIFY2(region.contains(QPoint(x, y)) == edge,
-                             qPrintable(QString("area %1 at %2,%3").arg(area).arg(x).arg(y)));
+                                edge = map.RegionAt({x + dx, y + dy}) != region;
+                    QVERIFY2(shape.contains(QPoint(x, y)) == edge,
+                             qPrintable(QString("region %1 at %2,%3").arg(region).arg(x).arg(y)));
                     covered -= edge;
                 }
             QCOMPARE(covered, 0); // no pixel twice
@@ -303,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestAreaMap)
-#include "test_area_map.moc"
+QTEST_APPLESS_MAIN(TestRegionMap)
+#include "test_region_map.moc"

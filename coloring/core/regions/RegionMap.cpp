@@ -1,4 +1,4 @@
-#include "areas/AreaMap.h"
+#include "regions/RegionMap.h"
 
 #include "runsets/RunSets.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-// A run of one fillable colour on one row, while the areas are being found.
+// A run of one fillable colour on one row, while the regions are being found.
 struct RawRun {
     int Left;
     int Right;
@@ -52,10 +52,10 @@ int RunEnd(const uchar* row, int x, int width) {
     return end;
 }
 
-// Tells which runs hold the bottom row of a TinyAreaSide square of their colour. Such a square is
-// one colour and edge-connected, so it lies wholly in the run's area. Column x of a row is kept
-// with how many rows up to this one end TinyAreaSide pixels of one colour there (at most
-// TinyAreaSide), as stacks of columns alike, so a row costs its runs, not its pixels.
+// Tells which runs hold the bottom row of a TinyRegionSide square of their colour. Such a square is
+// one colour and edge-connected, so it lies wholly in the run's region. Column x of a row is kept
+// with how many rows up to this one end TinyRegionSide pixels of one colour there (at most
+// TinyRegionSide), as stacks of columns alike, so a row costs its runs, not its pixels.
 class SquareFinder {
 public:
     void NextRow() {
@@ -67,7 +67,7 @@ public:
     // Runs of a row come left to right.
     bool Holds(const RawRun& run) {
         const int right = run.Right;
-        int x = run.Left + TinyAreaSide - 1;
+        int x = run.Left + TinyRegionSide - 1;
         bool holds = false;
         while (x < right) {
             while (next_ < above_.size() && above_[next_].Right <= x)
@@ -78,13 +78,13 @@ public:
                 if (above.Left <= x) {
                     end = std::min(right, above.Right);
                     if (above.Color == run.Color)
-                        height = std::min(above.Height + 1, TinyAreaSide);
+                        height = std::min(above.Height + 1, TinyRegionSide);
                 } else {
                     end = std::min(right, above.Left);
                 }
             }
             Append({x, end, run.Color, height});
-            holds = holds || height == TinyAreaSide;
+            holds = holds || height == TinyRegionSide;
             x = end;
         }
         return holds;
@@ -115,7 +115,7 @@ private:
     std::size_t next_ = 0;
 };
 
-struct AreaSums {
+struct RegionSums {
     TColor Color = 0;
     qint64 Pixels = 0;
     double SumX = 0;
@@ -129,8 +129,8 @@ struct AreaSums {
 
 } // namespace
 
-AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
-    AreaMap map;
+RegionMap RegionMap::Find(const QImage& bgr, const TRect& pictureRect) {
+    RegionMap map;
     const int width = bgr.width(), height = bgr.height();
     map.height_ = std::max(height, 0);
     map.rowStart_.assign(std::size_t(map.height_) + 1, 0);
@@ -150,14 +150,14 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
             const TColor color = ColorAt(first);
             if (IsFillable(color)) {
                 runs.push_back({x, end, color});
-                holds.push_back(end - x >= TinyAreaSide && squares.Holds(runs.back()));
+                holds.push_back(end - x >= TinyRegionSide && squares.Holds(runs.back()));
             }
             x = end;
         }
         rowStart.push_back(runs.size());
     }
 
-    // Runs of one colour on neighbouring rows that share a column are one area.
+    // Runs of one colour on neighbouring rows that share a column are one region.
     RunSets sets(runs.size());
     for (int y = 1; y < height; ++y) {
         std::size_t above = rowStart[y - 1], here = rowStart[y];
@@ -181,7 +181,7 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
         if (holds[i])
             rootHolds[sets.Root(int(i))] = true;
     std::unordered_map<int, int> sumsOfRoot;
-    std::vector<AreaSums> sums;
+    std::vector<RegionSums> sums;
     for (int y = 0; y < height; ++y) {
         for (std::size_t i = rowStart[y]; i < rowStart[y + 1]; ++i) {
             const int root = sets.Root(int(i));
@@ -192,7 +192,7 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
                 sums.push_back({});
                 sums.back().Color = runs[i].Color;
             }
-            AreaSums& s = sums[at->second];
+            RegionSums& s = sums[at->second];
             const RawRun& r = runs[i];
             const qint64 n = r.Right - r.Left;
             s.Pixels += n;
@@ -207,36 +207,36 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
         }
     }
 
-    // The listed areas, numbered in the order their first pixel comes.
+    // The listed regions, numbered in the order their first pixel comes.
     std::vector<int> listed(sums.size(), -1);
     qint64 listedRuns = 0;
     for (std::size_t i = 0; i < sums.size(); ++i) {
-        const AreaSums& s = sums[i];
+        const RegionSums& s = sums[i];
         if (!s.InPicture)
             continue;
-        listed[i] = int(map.areas_.size());
-        PictureArea area;
-        area.Color = s.Color;
-        area.Bounds = QRect(QPoint(s.Left, s.Top), QPoint(s.Right - 1, s.Bottom - 1));
-        area.Pixels = s.Pixels;
-        map.areas_.push_back(area);
+        listed[i] = int(map.regions_.size());
+        PictureRegion region;
+        region.Color = s.Color;
+        region.Bounds = QRect(QPoint(s.Left, s.Top), QPoint(s.Right - 1, s.Bottom - 1));
+        region.Pixels = s.Pixels;
+        map.regions_.push_back(region);
     }
-    // The area of run i, or -1.
-    const auto areaOf = [&](std::size_t i) {
+    // The region of run i, or -1.
+    const auto regionOf = [&](std::size_t i) {
         const int root = sets.Root(int(i));
         if (!rootHolds[root])
             return -1;
         return listed[sumsOfRoot.at(root)];
     };
     for (std::size_t i = 0; i < runs.size(); ++i)
-        listedRuns += areaOf(i) >= 0;
+        listedRuns += regionOf(i) >= 0;
 
-    // Each anchor: the pixel inside the picture rectangle nearest the area's centre of mass.
-    std::vector<double> bestDistance(map.areas_.size(), std::numeric_limits<double>::infinity());
+    // Each anchor: the pixel inside the picture rectangle nearest the region's centre of mass.
+    std::vector<double> bestDistance(map.regions_.size(), std::numeric_limits<double>::infinity());
     map.runs_.reserve(std::size_t(listedRuns));
     for (int y = 0; y < height; ++y) {
         for (std::size_t i = rowStart[y]; i < rowStart[y + 1]; ++i) {
-            const int id = areaOf(i);
+            const int id = regionOf(i);
             if (id < 0)
                 continue;
             const RawRun& r = runs[i];
@@ -245,13 +245,13 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
             const int right = std::min(r.Right, pictureRect.Right);
             if (y < pictureRect.Top || y >= pictureRect.Bottom || left >= right)
                 continue;
-            const AreaSums& s = sums[sumsOfRoot.at(sets.Root(int(i)))];
+            const RegionSums& s = sums[sumsOfRoot.at(sets.Root(int(i)))];
             const double cx = s.SumX / double(s.Pixels), cy = s.SumY / double(s.Pixels);
             const int x = std::clamp(int(std::lround(cx)), left, right - 1);
             const double distance = (x - cx) * (x - cx) + (y - cy) * (y - cy);
             if (distance < bestDistance[id]) {
                 bestDistance[id] = distance;
-                map.areas_[id].Anchor = QPoint(x, y);
+                map.regions_[id].Anchor = QPoint(x, y);
             }
         }
         map.rowStart_[y + 1] = map.runs_.size();
@@ -259,20 +259,20 @@ AreaMap AreaMap::Find(const QImage& bgr, const TRect& pictureRect) {
     return map;
 }
 
-std::span<const AreaRun> AreaMap::Row(int y) const {
+std::span<const RegionRun> RegionMap::Row(int y) const {
     if (y < 0 || y >= height_)
         return {};
-    return std::span<const AreaRun>(runs_.data() + rowStart_[y], rowStart_[y + 1] - rowStart_[y]);
+    return std::span<const RegionRun>(runs_.data() + rowStart_[y], rowStart_[y + 1] - rowStart_[y]);
 }
 
-std::optional<int> AreaMap::AreaAt(QPoint p) const {
-    const std::span<const AreaRun> row = Row(p.y());
+std::optional<int> RegionMap::RegionAt(QPoint p) const {
+    const std::span<const RegionRun> row = Row(p.y());
     const auto after = std::upper_bound(row.begin(), row.end(), p.x(),
-                                        [](int x, const AreaRun& run) { return x < run.Left; });
+                                        [](int x, const RegionRun& run) { return x < run.Left; });
     if (after == row.begin())
         return std::nullopt;
-    const AreaRun& run = *(after - 1);
+    const RegionRun& run = *(after - 1);
     if (p.x() >= run.Right)
         return std::nullopt;
-    return run.Area;
+    return run.Region;
 }

@@ -1,11 +1,11 @@
-#include "cleaning/AreaAverage.h"
+#include "cleaning/BoxDownscale.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-using Share = AreaAverage::Share;
+using Share = BoxDownscale::Share;
 
 std::vector<std::vector<Share>> SharesAlong(int sourceLength, int resultLength) {
     std::vector<std::vector<Share>> shares(static_cast<std::size_t>(resultLength));
@@ -30,12 +30,12 @@ std::vector<std::vector<Share>> SharesAlong(int sourceLength, int resultLength) 
 
 } // namespace
 
-AreaAverage::AreaAverage(QSize pageSize, QSize size)
+BoxDownscale::BoxDownscale(QSize pageSize, QSize size)
     : across_(SharesAlong(pageSize.width(), size.width())),
       down_(SharesAlong(pageSize.height(), size.height())), narrow_(std::size_t(size.width())),
       sums_(2 * std::size_t(size.width()), 0), result_(size, QImage::Format_Grayscale8) {}
 
-void AreaAverage::Add(const uchar* row) {
+void BoxDownscale::Add(const uchar* row) {
     // Across first, into 16.16 fixed point.
     for (std::size_t x = 0; x < narrow_.size(); ++x) {
         std::uint32_t sum = 0;
@@ -57,7 +57,7 @@ void AreaAverage::Add(const uchar* row) {
         FinishRow(finished_++);
 }
 
-void AreaAverage::FinishRow(int row) {
+void BoxDownscale::FinishRow(int row) {
     std::uint64_t* sum = sums_.data() + std::size_t(row % 2) * narrow_.size();
     uchar* out = result_.scanLine(row);
     for (std::size_t x = 0; x < narrow_.size(); ++x) {

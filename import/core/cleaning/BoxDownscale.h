@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-// An 8-bit grey page made smaller: each result pixel is the average of the page area it covers,
-// partly covered pixels counting by how much of them it covers. The page comes a row at a time,
-// top to bottom, and only the result and two of its rows in the making are held.
-class AreaAverage {
+// An 8-bit grey page made smaller by a box filter: each result pixel is the average of the page
+// pixels it covers, partly covered pixels counting by how much of them it covers. The page comes a
+// row at a time, top to bottom, and only the result and two of its rows in the making are held.
+class BoxDownscale {
 public:
     // A page of pageSize made into one of size, at most as large.
-    AreaAverage(QSize pageSize, QSize size);
+    BoxDownscale(QSize pageSize, QSize size);
     void Add(const uchar* row);
     // Once every row of the page was added.
     QImage Result() const { return result_; }

@@ -1,7 +1,7 @@
 #include "ui/MainForm.h"
 
 #include "access/KeyCommands.h"
-#include "drawing/ToQColor.h"
+#include "colorparts/ToQColor.h"
 #include "errorbox/ErrorBox.h"
 #include "layout/MainLayout.h"
 #include "output/KeepPicture.h"

@@ -1,6 +1,6 @@
 #include "ui/PalettePanel.h"
 
-#include "drawing/ToQColor.h"
+#include "colorparts/ToQColor.h"
 #include "linefile/Settings.h"
 #include "ui/TouchEvents.h"
 

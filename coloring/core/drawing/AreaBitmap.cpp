@@ -3,7 +3,7 @@
 #include "bitmap/HugePageImage.h"
 
 #include "bitmap/SwapRedBlue.h"
-#include "drawing/ToQColor.h"
+#include "colorparts/ToQColor.h"
 
 #include <QPainter>
 #include <QtEndian>

@@ -63,41 +63,41 @@ TMainForm::TMainForm(const StartupParams& params)
     InstallPinsolaAccessibility();
     BuildControls();
 
-    Settings_.Palette = DefaultPalette();
+    settings_.Palette = DefaultPalette();
 
     setGeometry(0, 0, params.Screen.width(), params.Screen.height());
 
     const ProgramPaths paths = ResolveProgramPaths(params.ProgramDir, params.Environment);
     CreateWorkFolder(paths);
 
-    ReadSettings(paths.SettingsFile.toStdString(), Settings_);
+    ReadSettings(paths.SettingsFile.toStdString(), settings_);
 
-    Book_.OpenWorkFolder(paths.WorkDir, Settings_.ClearWorkOnOpen);
+    book_.OpenWorkFolder(paths.WorkDir, settings_.ClearWorkOnOpen);
 
     if (params.Arguments.size() == 1) {
         // The bar stays for the optional buttons, without the arrows that have nowhere to go.
-        if (Settings_.AnyButton()) {
+        if (settings_.AnyButton()) {
             SpeedButton1_->hide();
             SpeedButton2_->hide();
         } else {
             Panel3_->hide();
         }
-        Book_.OpenSingle(params.Arguments.front());
+        book_.OpenSingle(params.Arguments.front());
     } else {
         TemplateDir_ = paths.TemplateDir;
-        Book_.OpenTemplates(TemplateDir_, paths.UserTemplateDir);
+        book_.OpenTemplates(TemplateDir_, paths.UserTemplateDir);
     }
-    if (Settings_.UndoButton)
-        Book_.Area().KeepHistory(Settings_.UndoSteps);
+    if (settings_.UndoButton)
+        book_.Area().KeepHistory(settings_.UndoSteps);
     BuildBarButtons();
     ApplyLayout();
     BuildAccess();
 
-    SetCurrentColor(Settings_.Palette.front());
+    SetCurrentColor(settings_.Palette.front());
 }
 
 void TMainForm::BuildAccess() {
-    focus_ = new RegionFocus(Book_.Area(), Image1_);
+    focus_ = new RegionFocus(book_.Area(), Image1_);
     // Asked by a screen reader, not the user: when the regions cannot be found (no memory for
     // them), the name alone, and no error box.
     Image1_->SetDescriber([this] {
@@ -109,7 +109,7 @@ void TMainForm::BuildAccess() {
     });
     connect(focus_, &RegionFocus::DescriptionChanged, this,
             [this] { TellDescriptionChanged(Image1_); });
-    if (Settings_.ScanStep <= 0)
+    if (settings_.ScanStep <= 0)
         return;
     ScanController::Targets targets{
         PaintBox1_,
@@ -118,7 +118,7 @@ void TMainForm::BuildAccess() {
         barButtons_,
         [this](int entry) { RunHandler(this, [&] { PaintBox1MouseDown(entry); }); },
         [this](QPoint p) { RunHandler(this, [&] { Image1MouseDown(p.x(), p.y()); }); }};
-    scan_ = new ScanController(Settings_.ScanStep, std::move(targets), this);
+    scan_ = new ScanController(settings_.ScanStep, std::move(targets), this);
 }
 
 void TMainForm::BuildControls() {
@@ -135,14 +135,14 @@ void TMainForm::BuildControls() {
     Panel1_ = new QWidget(this);
     Panel1_->setObjectName(QStringLiteral("Panel1"));
     PaintBox1_ = new PalettePanel(
-        Settings_, [this] { return CurrentColor(); }, Panel1_);
+        settings_, [this] { return CurrentColor(); }, Panel1_);
     PaintBox1_->setObjectName(QStringLiteral("PaintBox1"));
     connect(PaintBox1_, &PalettePanel::EntryClicked, this,
             [this](int entry) { RunHandler(this, [&] { PaintBox1MouseDown(entry); }); });
 
     Panel2_ = new CaptionPanel(QStringLiteral("`"), this);
     Panel2_->setObjectName(QStringLiteral("Panel2"));
-    Image1_ = new ImageView(Book_.Area().Canvas().Image(), Panel2_);
+    Image1_ = new ImageView(book_.Area().Canvas().Image(), Panel2_);
     Image1_->setObjectName(QStringLiteral("Image1"));
     connect(Image1_, &ImageView::MouseDown, this,
             [this](int x, int y) { RunHandler(this, [&] { Image1MouseDown(x, y); }); });
@@ -179,18 +179,18 @@ void TMainForm::ApplyLayout() {
 }
 
 void TMainForm::BuildBarButtons() {
-    if (Settings_.UndoButton) {
+    if (settings_.UndoButton) {
         AddBarButton(QStringLiteral("UndoButton"), BarButton::Undo, [this] { UndoFill(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoFill(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoFill(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoFill(); });
     }
-    if (Settings_.PrintButton) {
+    if (settings_.PrintButton) {
         AddBarButton(QStringLiteral("PrintButton"), BarButton::Print,
                      [this] { PrintCurrentPicture(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintCurrentPicture(); });
     }
-    if (Settings_.SaveButton) {
+    if (settings_.SaveButton) {
         saveButton_ = AddBarButton(QStringLiteral("SaveButton"), BarButton::Save,
                                    [this] { KeepCurrentPicture(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { KeepCurrentPicture(); });
@@ -240,7 +240,7 @@ void TMainForm::showEvent(QShowEvent*) {
 
 void TMainForm::FormShow() {
     ShowPicture();
-    SetCurrentColor(Settings_.Palette.front());
+    SetCurrentColor(settings_.Palette.front());
     Label1_->setText(Credit +
                      QStringLiteral("%1x%2 pixelů").arg(Image1_->width()).arg(Image1_->height()));
     // A name given wakes the accessibility bridge, as a shown control does: only now, once the
@@ -251,18 +251,18 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::ShowPicture() {
-    if (Book_.ShowCurrent(Image1_->width(), Image1_->height()))
+    if (book_.ShowCurrent(Image1_->width(), Image1_->height()))
         Image1_->ShowNewImage();
     focus_->PictureReplaced();
 }
 
 void TMainForm::SetCurrentColor(TColor color) {
-    Book_.Area().Canvas().SetBrushColor(color);
+    book_.Area().Canvas().SetBrushColor(color);
     PaintBox1_->DrawCurrentColor();
 }
 
 void TMainForm::Image1MouseDown(int x, int y) {
-    ShowChange(Book_.Area().Click(x, y));
+    ShowChange(book_.Area().Click(x, y));
 }
 
 void TMainForm::ShowChange(const QRect& changed) {
@@ -270,18 +270,18 @@ void TMainForm::ShowChange(const QRect& changed) {
         return;
     // On screen first, so that neither the save nor finding the marked region anew delays what
     // the fill shows.
-    if (Settings_.SaveAsYouGo || focus_->Shown())
+    if (settings_.SaveAsYouGo || focus_->Shown())
         Image1_->ShowChangedNow(changed);
     else
         Image1_->ShowChanged(changed);
     focus_->PictureChanged();
-    if (Settings_.SaveAsYouGo)
+    if (settings_.SaveAsYouGo)
         SaveAsYouGo();
 }
 
 void TMainForm::SaveAsYouGo() {
     try {
-        Book_.SaveWork();
+        book_.SaveWork();
         saveAsYouGoFailing_ = false;
     } catch (const PinsolaError&) {
         if (saveAsYouGoFailing_)
@@ -292,11 +292,11 @@ void TMainForm::SaveAsYouGo() {
 }
 
 void TMainForm::UndoFill() {
-    ShowChange(Book_.Area().Undo());
+    ShowChange(book_.Area().Undo());
 }
 
 void TMainForm::RedoFill() {
-    ShowChange(Book_.Area().Redo());
+    ShowChange(book_.Area().Redo());
 }
 
 void TMainForm::PrintCurrentPicture() {
@@ -325,12 +325,12 @@ void TMainForm::KeepCurrentPicture() {
 
 void TMainForm::PaintBox1MouseDown(int entry) {
     paletteEntry_ = entry;
-    SetCurrentColor(Settings_.Palette[entry]);
+    SetCurrentColor(settings_.Palette[entry]);
     TellCurrentColorChanged(PaintBox1_);
 }
 
 void TMainForm::SaveWork() {
-    Book_.SaveWork();
+    book_.SaveWork();
 }
 
 void TMainForm::SpeedButton1Click() {
@@ -342,7 +342,7 @@ void TMainForm::SpeedButton2Click() {
 }
 
 void TMainForm::MoveTo(PictureBook::Direction direction) {
-    if (Book_.Move(direction, Image1_->width(), Image1_->height()))
+    if (book_.Move(direction, Image1_->width(), Image1_->height()))
         Image1_->ShowNewImage();
     // Another picture shows fitted, without the mark.
     Image1_->FitView();
@@ -352,7 +352,7 @@ void TMainForm::MoveTo(PictureBook::Direction direction) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && Settings_.ExitOnEsc) {
+    if (event->key() == Qt::Key_Escape && settings_.ExitOnEsc) {
         close();
         return;
     }
@@ -440,5 +440,5 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::FormClose() {
-    Book_.Close(Settings_.ClearWorkOnClose);
+    book_.Close(settings_.ClearWorkOnClose);
 }

@@ -47,12 +47,12 @@ public:
     void ShowAtStart();
 
     const QString& TemplateDir() const { return TemplateDir_; }
-    const QString& CurrentFile() const { return Book_.CurrentFile(); }
-    const QString& WorkDir() const { return Book_.WorkDir(); }
-    const SettingsState& Settings() const { return Settings_; }
-    const DrawingArea& Area() const { return Book_.Area(); }
-    const FileListing& Listing() const { return Book_.Listing(); }
-    TColor CurrentColor() const { return Book_.Area().Canvas().BrushColor(); }
+    const QString& CurrentFile() const { return book_.CurrentFile(); }
+    const QString& WorkDir() const { return book_.WorkDir(); }
+    const SettingsState& Settings() const { return settings_; }
+    const DrawingArea& Area() const { return book_.Area(); }
+    const FileListing& Listing() const { return book_.Listing(); }
+    TColor CurrentColor() const { return book_.Area().Canvas().BrushColor(); }
     bool IsTemplateMode() const { return !TemplateDir_.isEmpty(); }
 
     void ShowPicture();
@@ -117,8 +117,8 @@ private:
     ScanController* scan_ = nullptr;
 
     QString TemplateDir_;
-    PictureBook Book_;
-    SettingsState Settings_;
+    PictureBook book_;
+    SettingsState settings_;
     bool shown_ = false;
     bool formShowFollows_ = false;
     // A failing save as you go is reported once, until a save succeeds again.

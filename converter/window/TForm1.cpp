@@ -23,7 +23,7 @@ TForm1::TForm1(QWidget* parent) : TForm1(parent, WindowOnly{}) {
     FinishControls();
 }
 
-TForm1::TForm1(QWidget* parent, WindowOnly) : QWidget(parent), Model_(this) {
+TForm1::TForm1(QWidget* parent, WindowOnly) : QWidget(parent), model_(this) {
     KeepNoSettings();
     InstallAccessibleRoles();
     BuildWindow();
@@ -42,7 +42,7 @@ std::unique_ptr<TForm1> TForm1::ShowNew() {
 
 void TForm1::FinishControls() {
     BuildControls();
-    SwatchColorSet(Model_.SwatchColor());
+    SwatchColorSet(model_.SwatchColor());
     ConnectHandlers();
 }
 
@@ -60,7 +60,7 @@ void TForm1::ConnectHandlers() {
         // Enter still reaches the field after its input path has run.
         connect(EditOf(field), &QLineEdit::returnPressed, this, apply);
         connect(EditOf(field), &FieldEdit::Left, this, apply);
-        connect(SpeedButtons_[static_cast<std::size_t>(field)], &QToolButton::clicked, this, apply);
+        connect(speedButtons_[static_cast<std::size_t>(field)], &QToolButton::clicked, this, apply);
     }
     for (const Slider slider : {Slider::TrackBarR, Slider::TrackBarG, Slider::TrackBarB}) {
         connect(TrackBarOf(slider), &TrackBar::Moved, this,
@@ -92,23 +92,23 @@ void TForm1::SwatchColorSet(TColor color) {
 }
 
 void TForm1::FieldEdited(Field field, const QString& text) {
-    RunHandler(this, [&] { Model_.EditText(field, text); });
+    RunHandler(this, [&] { model_.EditText(field, text); });
 }
 
 void TForm1::SpeedButton1Click() {
-    RunHandler(this, [this] { Model_.HEXclick(); });
+    RunHandler(this, [this] { model_.HEXclick(); });
 }
 
 void TForm1::SpeedButton2Click() {
-    RunHandler(this, [this] { Model_.BGRHexInput(); });
+    RunHandler(this, [this] { model_.BGRHexInput(); });
 }
 
 void TForm1::SpeedButton3Click() {
-    RunHandler(this, [this] { Model_.IndexInput(); });
+    RunHandler(this, [this] { model_.IndexInput(); });
 }
 
 void TForm1::TrackBarChange(Slider slider, int position) {
-    RunHandler(this, [&] { Model_.TrackBarChange(slider, position); });
+    RunHandler(this, [&] { model_.TrackBarChange(slider, position); });
 }
 
 // A cancelled dialog leaves the custom colours as they were before it opened.
@@ -116,11 +116,11 @@ void TForm1::Button1Click() {
     RunHandler(this, [this] {
         const QList<QColor> customColors = SaveCustomColors();
         QColorDialog& dialog = ColorDialog1();
-        dialog.setCurrentColor(ToQColor(Model_.DialogColor()));
+        dialog.setCurrentColor(ToQColor(model_.DialogColor()));
         dialog.adjustSize();
         dialog.move(ColorDialogPosition(screen()->availableGeometry(), dialog.size()));
         if (dialog.exec() == QDialog::Accepted)
-            Model_.ColorDialogAccepted(FromQColor(dialog.selectedColor()));
+            model_.ColorDialogAccepted(FromQColor(dialog.selectedColor()));
         else
             RestoreCustomColors(customColors);
     });

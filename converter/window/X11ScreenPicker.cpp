@@ -11,28 +11,28 @@
 #include <QWidget>
 #include <QWindow>
 
-X11ScreenPicker::X11ScreenPicker(QWidget* window) : ScreenPicker(window), Window_(window) {}
+X11ScreenPicker::X11ScreenPicker(QWidget* window) : ScreenPicker(window), window_(window) {}
 
 void X11ScreenPicker::Start() {
-    if (Grabbing_)
+    if (grabbing_)
         return;
-    Window_->grabMouse(Qt::CrossCursor);
+    window_->grabMouse(Qt::CrossCursor);
     // Another program may hold the pointer; only the window's own grab tells.
-    if (!Window_->windowHandle() || !Window_->windowHandle()->setMouseGrabEnabled(true)) {
-        Window_->releaseMouse();
+    if (!window_->windowHandle() || !window_->windowHandle()->setMouseGrabEnabled(true)) {
+        window_->releaseMouse();
         emit Failed(QStringLiteral("Another program holds the pointer; try again."));
         return;
     }
-    Window_->grabKeyboard();
-    Window_->installEventFilter(this);
-    Grabbing_ = true;
+    window_->grabKeyboard();
+    window_->installEventFilter(this);
+    grabbing_ = true;
 }
 
 void X11ScreenPicker::Finish() {
-    Window_->removeEventFilter(this);
-    Window_->releaseKeyboard();
-    Window_->releaseMouse();
-    Grabbing_ = false;
+    window_->removeEventFilter(this);
+    window_->releaseKeyboard();
+    window_->releaseMouse();
+    grabbing_ = false;
 }
 
 // While grabbing, every mouse and key event reaches the window; none may act on its controls.

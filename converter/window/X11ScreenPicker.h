@@ -18,6 +18,6 @@ private:
     void Finish();
     void TakePixelAt(const QPoint& globalPosition);
 
-    QWidget* Window_;
-    bool Grabbing_ = false;
+    QWidget* window_;
+    bool grabbing_ = false;
 };

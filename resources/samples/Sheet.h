@@ -23,6 +23,6 @@ public:
     QImage finish();
 
 private:
-    QImage m_image;
-    QPainter m_painter;
+    QImage image_;
+    QPainter painter_;
 };

@@ -21,15 +21,15 @@ class FakeScreenshot : public QObject, protected QDBusContext {
     Q_PROPERTY(uint version READ version)
 public:
     FakeScreenshot(uint version, QStringList answers)
-        : Version_(version), Answers_(std::move(answers)) {}
-    uint version() const { return Version_; }
+        : version_(version), answers_(std::move(answers)) {}
+    uint version() const { return version_; }
 
 public slots:
     QDBusObjectPath PickColor(const QString& parentWindow, const QVariantMap& options) {
         const QString token = options.value("handle_token").toString();
         std::printf("PickColor \"%s\" %s\n", qPrintable(parentWindow), qPrintable(token));
         std::fflush(stdout);
-        const QString answer = Answers_.isEmpty() ? "cancel" : Answers_.takeFirst();
+        const QString answer = answers_.isEmpty() ? "cancel" : answers_.takeFirst();
         if (answer == "fail") {
             sendErrorReply(QDBusError::Failed, "The fake portal fails on purpose.");
             return {};
@@ -58,8 +58,8 @@ public slots:
     }
 
 private:
-    uint Version_;
-    QStringList Answers_;
+    uint version_;
+    QStringList answers_;
 };
 
 int main(int argc, char* argv[]) {

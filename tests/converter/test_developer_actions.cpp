@@ -32,23 +32,23 @@ private slots:
 
 private:
     template <class T = QWidget> T* Control(const char* name) const {
-        return Form_->findChild<T*>(QLatin1String(name));
+        return form_->findChild<T*>(QLatin1String(name));
     }
     QAction* Item(const char* name) const { return Control<QAction>(name); }
     QStringList Texts() const;
     void Apply(const char* edit, const QString& text);
 
-    std::unique_ptr<TForm1> Form_;
+    std::unique_ptr<TForm1> form_;
 };
 
 void TestDeveloperActions::init() {
-    Form_ = TForm1::ShowNew();
-    QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
+    form_ = TForm1::ShowNew();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QToolTip::hideText();
 }
 
 void TestDeveloperActions::cleanup() {
-    Form_.reset();
+    form_.reset();
 }
 
 QStringList TestDeveloperActions::Texts() const {
@@ -74,7 +74,7 @@ void TestDeveloperActions::Apply(const char* edit, const QString& text) {
 void TestDeveloperActions::copyAsPutsEachFormOnTheClipboard() {
     Apply("Edit1", "1E90FF");
     auto* copyAs = Control<QMenu>("CopyAs1");
-    copyAs->popup(Form_->mapToGlobal(QPoint(10, 10)));
+    copyAs->popup(form_->mapToGlobal(QPoint(10, 10)));
     QStringList labels, copied;
     for (QAction* item : copyAs->actions()) {
         labels << item->text();
@@ -103,7 +103,7 @@ void TestDeveloperActions::pasteTakesTheColorAsTheDialogDoes() {
     QFETCH(bool, byShortcut);
     QGuiApplication::clipboard()->setText(" rgb(18 52 86)\n");
     if (byShortcut)
-        QTest::keyClick(Form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     else
         Item("PasteColor1")->trigger();
     QCOMPARE(Texts(), (QStringList{"123456", "563412", "5649426", "18", "52", "86", "18/18",
@@ -159,7 +159,7 @@ void TestDeveloperActions::pasteOfNoColorChangesNothingAndSaysWhy() {
         QGuiApplication::clipboard()->clear();
     else
         QGuiApplication::clipboard()->setText(clipboard);
-    QTest::keyClick(Form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Texts(), before);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), tip);
@@ -173,7 +173,7 @@ void TestDeveloperActions::pickIsDisabledWhereTheScreenCannotBeRead() {
     QCOMPARE(pick->shortcut(), QKeySequence("Ctrl+Shift+P"));
     QCOMPARE(Item("PasteColor1")->shortcut(), QKeySequence("Ctrl+Shift+V"));
     const QStringList before = Texts();
-    QTest::keyClick(Form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Texts(), before);
 }
 

@@ -51,94 +51,94 @@ private:
     void Click(QPoint at);
     void Key(xcb_keycode_t key);
 
-    xcb_connection_t* Xcb_ = nullptr;
-    xcb_window_t Root_ = 0;
-    std::unique_ptr<QWidget> Target_;
-    std::unique_ptr<TForm1> Form_;
+    xcb_connection_t* xcb_ = nullptr;
+    xcb_window_t root_ = 0;
+    std::unique_ptr<QWidget> target_;
+    std::unique_ptr<TForm1> form_;
 };
 
 void TestX11Pick::initTestCase() {
     if (!qEnvironmentVariableIsSet(PrivateServerVariable))
         QSKIP("xvfb-run (package xvfb) is missing: picking is tested on a private X server only");
     QCOMPARE(QGuiApplication::platformName(), "xcb");
-    Xcb_ = xcb_connect(nullptr, nullptr);
-    QVERIFY(!xcb_connection_has_error(Xcb_));
-    Root_ = xcb_setup_roots_iterator(xcb_get_setup(Xcb_)).data->root;
+    xcb_ = xcb_connect(nullptr, nullptr);
+    QVERIFY(!xcb_connection_has_error(xcb_));
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(xcb_)).data->root;
 }
 
 void TestX11Pick::cleanupTestCase() {
-    if (Xcb_)
-        xcb_disconnect(Xcb_);
+    if (xcb_)
+        xcb_disconnect(xcb_);
 }
 
 // A window of a colour no other pixel has, beside the converter.
 void TestX11Pick::init() {
-    Target_ = std::make_unique<QWidget>();
-    Target_->setAutoFillBackground(true);
-    QPalette palette = Target_->palette();
+    target_ = std::make_unique<QWidget>();
+    target_->setAutoFillBackground(true);
+    QPalette palette = target_->palette();
     palette.setColor(QPalette::Window, QColor(18, 52, 86));
-    Target_->setPalette(palette);
-    Target_->setGeometry(320, 120, 200, 150);
-    Target_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Target_.get()));
-    Form_ = TForm1::ShowNew();
-    Form_->move(20, 20);
-    QVERIFY(QTest::qWaitForWindowExposed(Form_.get()));
+    target_->setPalette(palette);
+    target_->setGeometry(320, 120, 200, 150);
+    target_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(target_.get()));
+    form_ = TForm1::ShowNew();
+    form_->move(20, 20);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     // No window manager activates it.
-    Form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
-    QTRY_COMPARE(ScreenPixel(Target_->geometry().center()), QColor(18, 52, 86));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTRY_COMPARE(ScreenPixel(target_->geometry().center()), QColor(18, 52, 86));
 }
 
 void TestX11Pick::cleanup() {
-    Form_.reset();
-    Target_.reset();
+    form_.reset();
+    target_.reset();
 }
 
 QStringList TestX11Pick::Texts() const {
     QStringList texts;
     for (const char* name : {"Edit1", "Edit2", "Edit3", "RE", "GE", "BE"})
-        texts << Form_->findChild<FieldEdit*>(name)->text();
+        texts << form_->findChild<FieldEdit*>(name)->text();
     return texts;
 }
 
 void TestX11Pick::Click(QPoint at) {
-    xcb_test_fake_input(Xcb_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root_, int16_t(at.x()),
+    xcb_test_fake_input(xcb_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(at.x()),
                         int16_t(at.y()), 0);
-    xcb_test_fake_input(Xcb_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, Root_, 0, 0, 0);
-    xcb_test_fake_input(Xcb_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, Root_, 0, 0, 0);
-    xcb_flush(Xcb_);
+    xcb_test_fake_input(xcb_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    xcb_test_fake_input(xcb_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    xcb_flush(xcb_);
 }
 
 void TestX11Pick::Key(xcb_keycode_t key) {
-    xcb_test_fake_input(Xcb_, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, Root_, 0, 0, 0);
-    xcb_test_fake_input(Xcb_, XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, Root_, 0, 0, 0);
-    xcb_flush(Xcb_);
+    xcb_test_fake_input(xcb_, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    xcb_test_fake_input(xcb_, XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    xcb_flush(xcb_);
 }
 
 void TestX11Pick::clickTakesTheExactColorUnderThePointer() {
-    auto* pick = Form_->findChild<QAction*>("PickFromScreen1");
+    auto* pick = form_->findChild<QAction*>("PickFromScreen1");
     QVERIFY(pick->isEnabled());
-    QTest::keyClick(Form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(QWidget::mouseGrabber(), Form_.get());
-    Click(Target_->geometry().center());
+    QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(QWidget::mouseGrabber(), form_.get());
+    Click(target_->geometry().center());
     QTRY_COMPARE(Texts(), (QStringList{"123456", "563412", "5649426", "18", "52", "86"}));
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QCOMPARE(QWidget::keyboardGrabber(), nullptr);
 }
 
 void TestX11Pick::escCancelsAndReleasesThePointer() {
-    auto* picker = Form_->findChild<ScreenPicker*>("ScreenPicker");
+    auto* picker = form_->findChild<ScreenPicker*>("ScreenPicker");
     QSignalSpy cancelled(picker, &ScreenPicker::Cancelled);
     QSignalSpy picked(picker, &ScreenPicker::Picked);
-    Form_->findChild<QAction*>("PickFromScreen1")->trigger();
-    QTRY_COMPARE(QWidget::mouseGrabber(), Form_.get());
+    form_->findChild<QAction*>("PickFromScreen1")->trigger();
+    QTRY_COMPARE(QWidget::mouseGrabber(), form_.get());
     Key(EscapeKeycode);
     QTRY_COMPARE(cancelled.size(), 1);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
 
     // The pointer is free again: a click on the other window picks nothing.
-    Click(Target_->geometry().center());
+    Click(target_->geometry().center());
     QTest::qWait(100);
     QCOMPARE(picked.size(), 0);
     QCOMPARE(Texts(), (QStringList{"000000", "000000", "0", "0", "0", "0"}));

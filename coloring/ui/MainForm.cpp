@@ -17,6 +17,7 @@
 #include "ui/PngIcon.h"
 #include "ui/RegionFocus.h"
 #include "ui/ScanController.h"
+#include "version/ProgramVersion.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -33,7 +34,8 @@
 
 namespace {
 
-const QString Credit = QStringLiteral("Pinsola, https://pinsola.example/, Verze:1.1 ...   ");
+const QString Credit = QStringLiteral("Pinsola, https://pinsola.example/, Verze:%1 ...   ")
+                           .arg(QStringLiteral(PINSOLA_VERSION));
 
 QFont FormFont() {
     QFont font(QStringLiteral("MS Sans Serif"));

@@ -34,9 +34,9 @@ private:
     void PasteColor();
     void ShowProblem(const QString& problem);
 
-    QWidget* Window_;
-    std::function<TColor()> Shown_;
-    std::function<void(TColor)> Take_;
-    ScreenPicker* Picker_ = nullptr;
-    QAction* PickFromScreen1_ = nullptr;
+    QWidget* window_;
+    std::function<TColor()> shown_;
+    std::function<void(TColor)> take_;
+    ScreenPicker* picker_ = nullptr;
+    QAction* pickFromScreen1_ = nullptr;
 };

@@ -26,7 +26,7 @@ TForm1::TForm1(QWidget* parent) : TForm1(parent, WindowOnly{}) {
     FinishControls();
 }
 
-TForm1::TForm1(QWidget* parent, WindowOnly) : QWidget(parent), Model_(this) {
+TForm1::TForm1(QWidget* parent, WindowOnly) : QWidget(parent), model_(this) {
     KeepNoSettings();
     InstallAccessibleRoles();
     BuildWindow();
@@ -45,7 +45,7 @@ std::unique_ptr<TForm1> TForm1::ShowNew() {
 
 void TForm1::FinishControls() {
     BuildControls();
-    SwatchColorSet(Model_.SwatchColor());
+    SwatchColorSet(model_.SwatchColor());
     ConnectHandlers();
 }
 
@@ -63,7 +63,7 @@ void TForm1::ConnectHandlers() {
         // Enter still reaches the field after its input path has run.
         connect(EditOf(field), &QLineEdit::returnPressed, this, apply);
         connect(EditOf(field), &FieldEdit::Left, this, apply);
-        connect(SpeedButtons_[static_cast<std::size_t>(field)], &QToolButton::clicked, this, apply);
+        connect(speedButtons_[static_cast<std::size_t>(field)], &QToolButton::clicked, this, apply);
     }
     for (const Field field : {Field::RE, Field::GE, Field::BE}) {
         connect(EditOf(field), &QLineEdit::returnPressed, this, &TForm1::ColorBecameCurrent);
@@ -106,42 +106,42 @@ void TForm1::SwatchColorSet(TColor color) {
 }
 
 void TForm1::FieldEdited(Field field, const QString& text) {
-    RunHandler(this, [&] { Model_.EditText(field, text); });
+    RunHandler(this, [&] { model_.EditText(field, text); });
 }
 
 void TForm1::TakeColor(TColor color) {
-    Model_.ColorTaken(color);
+    model_.ColorTaken(color);
     ColorBecameCurrent();
 }
 
 void TForm1::ColorBecameCurrent() {
-    recentMenu_->Remember(Model_.SwatchColor());
+    recentMenu_->Remember(model_.SwatchColor());
 }
 
 void TForm1::SpeedButton1Click() {
     RunHandler(this, [this] {
-        Model_.HEXclick();
+        model_.HEXclick();
         ColorBecameCurrent();
     });
 }
 
 void TForm1::SpeedButton2Click() {
     RunHandler(this, [this] {
-        Model_.BGRHexInput();
+        model_.BGRHexInput();
         ColorBecameCurrent();
     });
 }
 
 void TForm1::SpeedButton3Click() {
     RunHandler(this, [this] {
-        Model_.IndexInput();
+        model_.IndexInput();
         ColorBecameCurrent();
     });
 }
 
 void TForm1::TrackBarChange(Slider slider, int position) {
     RunHandler(this, [&] {
-        Model_.TrackBarChange(slider, position);
+        model_.TrackBarChange(slider, position);
         if (!TrackBarOf(slider)->isSliderDown())
             ColorBecameCurrent();
     });
@@ -152,11 +152,11 @@ void TForm1::Button1Click() {
     RunHandler(this, [this] {
         const QList<QColor> customColors = SaveCustomColors();
         QColorDialog& dialog = ColorDialog1();
-        dialog.setCurrentColor(ToQColor(Model_.DialogColor()));
+        dialog.setCurrentColor(ToQColor(model_.DialogColor()));
         dialog.adjustSize();
         dialog.move(ColorDialogPosition(screen()->availableGeometry(), dialog.size()));
         if (dialog.exec() == QDialog::Accepted) {
-            Model_.ColorDialogAccepted(FromQColor(dialog.selectedColor()));
+            model_.ColorDialogAccepted(FromQColor(dialog.selectedColor()));
             ColorBecameCurrent();
         } else {
             RestoreCustomColors(customColors);
@@ -173,5 +173,5 @@ void TForm1::About1Click() {
 }
 
 void TForm1::Contrast1Click() {
-    RunHandler(this, [this] { Contrast().Open(Model_.SwatchColor()); });
+    RunHandler(this, [this] { Contrast().Open(model_.SwatchColor()); });
 }

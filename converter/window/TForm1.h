@@ -43,9 +43,9 @@ private:
     void BuildControls();
     void FinishControls();
     void ConnectHandlers();
-    FieldEdit* EditOf(Field field) const { return Edits_[static_cast<std::size_t>(field)]; }
+    FieldEdit* EditOf(Field field) const { return edits_[static_cast<std::size_t>(field)]; }
     TrackBar* TrackBarOf(Slider slider) const {
-        return TrackBars_[static_cast<std::size_t>(slider)];
+        return trackBars_[static_cast<std::size_t>(slider)];
     }
 
     void FieldTextChanged(Field field, const QString& text) override;
@@ -70,15 +70,15 @@ private:
     TAboutBox& AboutBox();
     ContrastDialog& Contrast();
 
-    ConverterModel Model_;
+    ConverterModel model_;
 
     QFrame* Panel1_ = nullptr;
-    std::array<FieldEdit*, AllFields.size()> Edits_{};
-    std::array<TrackBar*, 3> TrackBars_{};
-    std::array<QToolButton*, 3> SpeedButtons_{}; // SpeedButton1 to SpeedButton3
+    std::array<FieldEdit*, AllFields.size()> edits_{};
+    std::array<TrackBar*, 3> trackBars_{};
+    std::array<QToolButton*, 3> speedButtons_{}; // SpeedButton1 to SpeedButton3
     QPushButton* Button1_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
-    DeveloperActions* DeveloperActions_ = nullptr;
+    DeveloperActions* developerActions_ = nullptr;
     RecentMenu* recentMenu_ = nullptr;
     std::unique_ptr<TAboutBox> AboutBox_;
     std::unique_ptr<QColorDialog> ColorDialog1_;

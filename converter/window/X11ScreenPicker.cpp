@@ -16,37 +16,37 @@
 
 #include <algorithm>
 
-X11ScreenPicker::X11ScreenPicker(QWidget* window) : ScreenPicker(window), Window_(window) {}
+X11ScreenPicker::X11ScreenPicker(QWidget* window) : ScreenPicker(window), window_(window) {}
 
 void X11ScreenPicker::Start() {
-    if (Grabbing_)
+    if (grabbing_)
         return;
-    Window_->grabMouse(Qt::CrossCursor);
+    window_->grabMouse(Qt::CrossCursor);
     // Another program may hold the pointer; only the window's own grab tells.
-    if (!Window_->windowHandle() || !Window_->windowHandle()->setMouseGrabEnabled(true)) {
-        Window_->releaseMouse();
+    if (!window_->windowHandle() || !window_->windowHandle()->setMouseGrabEnabled(true)) {
+        window_->releaseMouse();
         emit Failed(QStringLiteral("Another program holds the pointer; try again."));
         return;
     }
-    Window_->grabKeyboard();
-    tracking_ = Window_->hasMouseTracking();
-    Window_->setMouseTracking(true);
+    window_->grabKeyboard();
+    tracking_ = window_->hasMouseTracking();
+    window_->setMouseTracking(true);
     // The whole program's, so that a shortcut meant for any of its windows is seen too.
     QCoreApplication::instance()->installEventFilter(this);
-    Grabbing_ = true;
+    grabbing_ = true;
     if (!magnifier_)
-        magnifier_ = new Magnifier(Window_);
+        magnifier_ = new Magnifier(window_);
     magnifier_->ShowAround(QCursor::pos());
 }
 
 void X11ScreenPicker::Finish() {
     QCoreApplication::instance()->removeEventFilter(this);
-    Window_->setMouseTracking(tracking_);
-    Window_->releaseKeyboard();
-    Window_->releaseMouse();
+    window_->setMouseTracking(tracking_);
+    window_->releaseKeyboard();
+    window_->releaseMouse();
     if (magnifier_)
         magnifier_->hide();
-    Grabbing_ = false;
+    grabbing_ = false;
 }
 
 // While grabbing, every mouse and key event reaches the window; none may act on its controls,

@@ -25,8 +25,8 @@ private:
     void MovePointerBy(QPoint step);
     void TakePixelAt(const QPoint& globalPosition);
 
-    QWidget* Window_;
-    bool Grabbing_ = false;
+    QWidget* window_;
+    bool grabbing_ = false;
     bool tracking_ = false; // the window's own mouse tracking, given back after the pick
     QPointer<Magnifier> magnifier_;
 };

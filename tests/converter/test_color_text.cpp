@@ -35,7 +35,7 @@ private slots:
     void readsAnyCaseAndBlanks();
     void refusesSayingWhat_data();
     void refusesSayingWhat();
-    void cssNamesAreTheNamedColours();
+    void cssNamesAreTheNamedColors();
     void unitFractionsRoundToTheNearestStep_data();
     void unitFractionsRoundToTheNearestStep();
 };
@@ -214,7 +214,7 @@ void TestColorText::refusesSayingWhat() {
 }
 
 // Qt's table of SVG colour names is the CSS one, less rebeccapurple (read above).
-void TestColorText::cssNamesAreTheNamedColours() {
+void TestColorText::cssNamesAreTheNamedColors() {
     for (const QString& name : QColor::colorNames()) {
         if (name == "transparent")
             continue;

@@ -35,7 +35,7 @@ private slots:
 
 private:
     template <class T = QWidget> T* Control(const char* name) const {
-        return Form_->findChild<T*>(QLatin1String(name));
+        return form_->findChild<T*>(QLatin1String(name));
     }
     ContrastDialog* Dialog() const { return Control<ContrastDialog>("ContrastDialog"); }
     QString Text(const char* label) const {
@@ -46,17 +46,17 @@ private:
     void Apply(const QString& rgbHex);
     void OpenDialog();
 
-    std::unique_ptr<TForm1> Form_;
+    std::unique_ptr<TForm1> form_;
 };
 
 void TestContrastDialog::init() {
-    Form_ = TForm1::ShowNew();
-    QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
+    form_ = TForm1::ShowNew();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QToolTip::hideText();
 }
 
 void TestContrastDialog::cleanup() {
-    Form_.reset();
+    form_.reset();
 }
 
 QString TestContrastDialog::Shown() const {
@@ -76,9 +76,9 @@ void TestContrastDialog::Apply(const QString& rgbHex) {
 
 // The shortcut works where the window is the active one.
 void TestContrastDialog::OpenDialog() {
-    Form_->activateWindow();
-    QTRY_VERIFY(Form_->isActiveWindow());
-    QTest::keyClick(Form_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    form_->activateWindow();
+    QTRY_VERIFY(form_->isActiveWindow());
+    QTest::keyClick(form_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(Dialog() && Dialog()->isVisible());
     QTRY_VERIFY(Dialog()->isActiveWindow());
 }
@@ -114,7 +114,7 @@ void TestContrastDialog::opensOnItsShortcutAgainstWhiteOrBlack() {
              "#" + current);
     QCOMPARE(Shown(), shown);
     // It opens beside the window, not over it.
-    QVERIFY(!Dialog()->frameGeometry().intersects(Form_->frameGeometry()));
+    QVERIFY(!Dialog()->frameGeometry().intersects(form_->frameGeometry()));
 }
 
 void TestContrastDialog::followsTheCurrentColor() {
@@ -189,7 +189,7 @@ void TestContrastDialog::swapMakesTheSecondColorCurrent() {
     QCOMPARE(Shown(), "6.48:1 pass pass fail pass");
     // The swapped-in colour became current as any taken colour does.
     auto* recent = Control<QMenu>("Recent1");
-    recent->popup(Form_->mapToGlobal(QPoint(10, 10)));
+    recent->popup(form_->mapToGlobal(QPoint(10, 10)));
     QCOMPARE(recent->actions().constFirst()->text(), "#000000");
     QCOMPARE(recent->actions()[1]->text(), "#1E90FF");
     recent->close();

@@ -23,33 +23,33 @@ private slots:
     void cleanup();
 
     void copyAsPutsEachFormOnTheClipboard();
-    void pasteTakesTheColourAsTheDialogDoes_data();
-    void pasteTakesTheColourAsTheDialogDoes();
+    void pasteTakesTheColorAsTheDialogDoes_data();
+    void pasteTakesTheColorAsTheDialogDoes();
     void pasteShortcutWorksInAnEditAndCtrlVStillPastesText();
-    void pasteOfNoColourChangesNothingAndSaysWhy_data();
-    void pasteOfNoColourChangesNothingAndSaysWhy();
+    void pasteOfNoColorChangesNothingAndSaysWhy_data();
+    void pasteOfNoColorChangesNothingAndSaysWhy();
     void pasteClampsAsBrowsersDoAndSaysSo();
     void pickIsDisabledWhereTheScreenCannotBeRead();
 
 private:
     template <class T = QWidget> T* Control(const char* name) const {
-        return Form_->findChild<T*>(QLatin1String(name));
+        return form_->findChild<T*>(QLatin1String(name));
     }
     QAction* Item(const char* name) const { return Control<QAction>(name); }
     QStringList Texts() const;
     void Apply(const char* edit, const QString& text);
 
-    std::unique_ptr<TForm1> Form_;
+    std::unique_ptr<TForm1> form_;
 };
 
 void TestDeveloperActions::init() {
-    Form_ = TForm1::ShowNew();
-    QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
+    form_ = TForm1::ShowNew();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QToolTip::hideText();
 }
 
 void TestDeveloperActions::cleanup() {
-    Form_.reset();
+    form_.reset();
 }
 
 QStringList TestDeveloperActions::Texts() const {
@@ -75,7 +75,7 @@ void TestDeveloperActions::Apply(const char* edit, const QString& text) {
 void TestDeveloperActions::copyAsPutsEachFormOnTheClipboard() {
     Apply("Edit1", "1E90FF");
     auto* copyAs = Control<QMenu>("CopyAs1");
-    copyAs->popup(Form_->mapToGlobal(QPoint(10, 10)));
+    copyAs->popup(form_->mapToGlobal(QPoint(10, 10)));
     QStringList labels, copied;
     for (QAction* item : copyAs->actions()) {
         labels << item->text();
@@ -96,7 +96,7 @@ void TestDeveloperActions::copyAsPutsEachFormOnTheClipboard() {
     // A colour without a name of its own: the item says the name is the nearest one, and the
     // name alone is copied.
     Apply("Edit1", "1E90FE");
-    copyAs->popup(Form_->mapToGlobal(QPoint(10, 10)));
+    copyAs->popup(form_->mapToGlobal(QPoint(10, 10)));
     QAction* name = Item("CopyCssName1");
     QCOMPARE(name->text(), "CSS name (nearest): dodgerblue");
     name->trigger();
@@ -104,18 +104,18 @@ void TestDeveloperActions::copyAsPutsEachFormOnTheClipboard() {
     QCOMPARE(QGuiApplication::clipboard()->text(), "dodgerblue");
 }
 
-void TestDeveloperActions::pasteTakesTheColourAsTheDialogDoes_data() {
+void TestDeveloperActions::pasteTakesTheColorAsTheDialogDoes_data() {
     QTest::addColumn<bool>("byShortcut");
     QTest::newRow("menu item") << false;
     QTest::newRow("Ctrl+Shift+V") << true;
 }
 
 // The same settled state as the dialog's worked cascade, and the dialog opens on the colour.
-void TestDeveloperActions::pasteTakesTheColourAsTheDialogDoes() {
+void TestDeveloperActions::pasteTakesTheColorAsTheDialogDoes() {
     QFETCH(bool, byShortcut);
     QGuiApplication::clipboard()->setText(" rgb(18 52 86)\n");
     if (byShortcut)
-        QTest::keyClick(Form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     else
         Item("PasteColor1")->trigger();
     QCOMPARE(Texts(), (QStringList{"123456", "563412", "5649426", "18", "52", "86", "18/18",
@@ -148,7 +148,7 @@ void TestDeveloperActions::pasteShortcutWorksInAnEditAndCtrlVStillPastesText() {
     QCOMPARE(Texts().last(), "#00ff00");
 }
 
-void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy_data() {
+void TestDeveloperActions::pasteOfNoColorChangesNothingAndSaysWhy_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("tip");
     QTest::newRow("Win32 out of range")
@@ -167,7 +167,7 @@ void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy_data() {
            "colour.";
 }
 
-void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy() {
+void TestDeveloperActions::pasteOfNoColorChangesNothingAndSaysWhy() {
     QFETCH(QString, clipboard);
     QFETCH(QString, tip);
     Apply("Edit1", "123456");
@@ -176,7 +176,7 @@ void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy() {
         QGuiApplication::clipboard()->clear();
     else
         QGuiApplication::clipboard()->setText(clipboard);
-    QTest::keyClick(Form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Texts(), before);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), tip);
@@ -184,7 +184,7 @@ void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy() {
 
 void TestDeveloperActions::pasteClampsAsBrowsersDoAndSaysSo() {
     QGuiApplication::clipboard()->setText("rgb(100, 200, 300)");
-    QTest::keyClick(Form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Texts().first(), "64C8FF");
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(),
@@ -199,7 +199,7 @@ void TestDeveloperActions::pickIsDisabledWhereTheScreenCannotBeRead() {
     QCOMPARE(pick->shortcut(), QKeySequence("Ctrl+Shift+P"));
     QCOMPARE(Item("PasteColor1")->shortcut(), QKeySequence("Ctrl+Shift+V"));
     const QStringList before = Texts();
-    QTest::keyClick(Form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Texts(), before);
 }
 

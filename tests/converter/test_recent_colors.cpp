@@ -28,27 +28,27 @@ private slots:
 
 private:
     template <class T = QWidget> T* Control(const char* name) const {
-        return Form_->findChild<T*>(QLatin1String(name));
+        return form_->findChild<T*>(QLatin1String(name));
     }
     // The submenu's items as it opens.
     QStringList Recent() const;
     void Apply(const char* edit, const QString& text);
 
-    std::unique_ptr<TForm1> Form_;
+    std::unique_ptr<TForm1> form_;
 };
 
 void TestRecentColors::init() {
-    Form_ = TForm1::ShowNew();
-    QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
+    form_ = TForm1::ShowNew();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void TestRecentColors::cleanup() {
-    Form_.reset();
+    form_.reset();
 }
 
 QStringList TestRecentColors::Recent() const {
     auto* recent = Control<QMenu>("Recent1");
-    recent->popup(Form_->mapToGlobal(QPoint(10, 10)));
+    recent->popup(form_->mapToGlobal(QPoint(10, 10)));
     QStringList items;
     for (const QAction* item : recent->actions())
         items << item->text();
@@ -70,7 +70,7 @@ void TestRecentColors::listsEachWayAColorBecomesCurrentNewestFirst() {
     Apply("Edit2", "0000FF");
     Apply("Edit3", "65280");
     QGuiApplication::clipboard()->setText("rebeccapurple");
-    QTest::keyClick(Form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     WhenModalOpens([](QWidget* modal) {
         static_cast<QColorDialog*>(modal)->setCurrentColor(QColor(18, 52, 86));
         static_cast<QDialog*>(modal)->accept();
@@ -127,7 +127,7 @@ void TestRecentColors::choosingOneMakesItCurrent() {
     Apply("Edit1", "1E90FF");
     Apply("Edit1", "123456");
     auto* recent = Control<QMenu>("Recent1");
-    recent->popup(Form_->mapToGlobal(QPoint(10, 10)));
+    recent->popup(form_->mapToGlobal(QPoint(10, 10)));
     recent->actions()[1]->trigger();
     recent->close();
     QCOMPARE(Control<FieldEdit>("Edit1")->text(), "1E90FF");

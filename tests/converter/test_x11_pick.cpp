@@ -62,7 +62,7 @@ private slots:
     void init();
     void cleanup();
 
-    void clickTakesTheExactColourUnderThePointer();
+    void clickTakesTheExactColorUnderThePointer();
     void escCancelsAndReleasesThePointer();
     void magnifierShowsTheEnlargedPixelsAroundThePointer();
     void arrowKeysMoveThePointerAPixelAndEnterPicks();
@@ -76,74 +76,74 @@ private:
     void Chord(std::initializer_list<xcb_keycode_t> keys);
     // Shows the pattern on the screen and starts the pick with the pointer over its pixel.
     void StartPickOverPattern(QPoint patternPixel);
-    QWidget* Magnifier() const { return Form_->findChild<QWidget*>("Magnifier"); }
+    QWidget* Magnifier() const { return form_->findChild<QWidget*>("Magnifier"); }
 
-    xcb_connection_t* Xcb_ = nullptr;
-    xcb_window_t Root_ = 0;
-    std::unique_ptr<QWidget> Target_;
-    std::unique_ptr<QLabel> Pattern_;
+    xcb_connection_t* xcb_ = nullptr;
+    xcb_window_t root_ = 0;
+    std::unique_ptr<QWidget> target_;
+    std::unique_ptr<QLabel> pattern_;
     QPoint pointer_; // where StartPickOverPattern put the pointer
-    std::unique_ptr<TForm1> Form_;
+    std::unique_ptr<TForm1> form_;
 };
 
 void TestX11Pick::initTestCase() {
     if (!qEnvironmentVariableIsSet(PrivateServerVariable))
         QSKIP("xvfb-run (package xvfb) is missing: picking is tested on a private X server only");
     QCOMPARE(QGuiApplication::platformName(), "xcb");
-    Xcb_ = xcb_connect(nullptr, nullptr);
-    QVERIFY(!xcb_connection_has_error(Xcb_));
-    Root_ = xcb_setup_roots_iterator(xcb_get_setup(Xcb_)).data->root;
+    xcb_ = xcb_connect(nullptr, nullptr);
+    QVERIFY(!xcb_connection_has_error(xcb_));
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(xcb_)).data->root;
 }
 
 void TestX11Pick::cleanupTestCase() {
-    if (Xcb_)
-        xcb_disconnect(Xcb_);
+    if (xcb_)
+        xcb_disconnect(xcb_);
 }
 
 // A window of a colour no other pixel has, beside the converter.
 void TestX11Pick::init() {
-    Target_ = std::make_unique<QWidget>();
-    Target_->setAutoFillBackground(true);
-    QPalette palette = Target_->palette();
+    target_ = std::make_unique<QWidget>();
+    target_->setAutoFillBackground(true);
+    QPalette palette = target_->palette();
     palette.setColor(QPalette::Window, QColor(18, 52, 86));
-    Target_->setPalette(palette);
-    Target_->setGeometry(320, 120, 200, 150);
-    Target_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Target_.get()));
-    Form_ = TForm1::ShowNew();
-    Form_->move(20, 20);
-    QVERIFY(QTest::qWaitForWindowExposed(Form_.get()));
+    target_->setPalette(palette);
+    target_->setGeometry(320, 120, 200, 150);
+    target_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(target_.get()));
+    form_ = TForm1::ShowNew();
+    form_->move(20, 20);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     // No window manager activates it.
-    Form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
-    QTRY_COMPARE(ScreenPixel(Target_->geometry().center()), QColor(18, 52, 86));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTRY_COMPARE(ScreenPixel(target_->geometry().center()), QColor(18, 52, 86));
 }
 
 void TestX11Pick::cleanup() {
-    Form_.reset();
-    Pattern_.reset();
-    Target_.reset();
+    form_.reset();
+    pattern_.reset();
+    target_.reset();
 }
 
 QStringList TestX11Pick::Texts() const {
     QStringList texts;
     for (const char* name : {"Edit1", "Edit2", "Edit3", "RE", "GE", "BE"})
-        texts << Form_->findChild<FieldEdit*>(name)->text();
+        texts << form_->findChild<FieldEdit*>(name)->text();
     return texts;
 }
 
 void TestX11Pick::Click(QPoint at) {
-    xcb_test_fake_input(Xcb_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root_, int16_t(at.x()),
+    xcb_test_fake_input(xcb_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(at.x()),
                         int16_t(at.y()), 0);
-    xcb_test_fake_input(Xcb_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, Root_, 0, 0, 0);
-    xcb_test_fake_input(Xcb_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, Root_, 0, 0, 0);
-    xcb_flush(Xcb_);
+    xcb_test_fake_input(xcb_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    xcb_test_fake_input(xcb_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    xcb_flush(xcb_);
 }
 
 void TestX11Pick::MovePointer(QPoint to) {
-    xcb_test_fake_input(Xcb_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root_, int16_t(to.x()),
+    xcb_test_fake_input(xcb_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(to.x()),
                         int16_t(to.y()), 0);
-    xcb_flush(Xcb_);
+    xcb_flush(xcb_);
 }
 
 void TestX11Pick::Key(xcb_keycode_t key) {
@@ -153,10 +153,10 @@ void TestX11Pick::Key(xcb_keycode_t key) {
 // The keys pressed in order and let go in reverse.
 void TestX11Pick::Chord(std::initializer_list<xcb_keycode_t> keys) {
     for (const xcb_keycode_t key : keys)
-        xcb_test_fake_input(Xcb_, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, Root_, 0, 0, 0);
+        xcb_test_fake_input(xcb_, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, root_, 0, 0, 0);
     for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
-        xcb_test_fake_input(Xcb_, XCB_KEY_RELEASE, *key, XCB_CURRENT_TIME, Root_, 0, 0, 0);
-    xcb_flush(Xcb_);
+        xcb_test_fake_input(xcb_, XCB_KEY_RELEASE, *key, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    xcb_flush(xcb_);
 }
 
 void TestX11Pick::StartPickOverPattern(QPoint patternPixel) {
@@ -164,45 +164,45 @@ void TestX11Pick::StartPickOverPattern(QPoint patternPixel) {
     for (int y = 0; y < PatternSide; ++y)
         for (int x = 0; x < PatternSide; ++x)
             pattern.setPixelColor(x, y, PatternColor(x, y));
-    Pattern_ = std::make_unique<QLabel>();
-    Pattern_->setPixmap(QPixmap::fromImage(pattern));
-    Pattern_->setGeometry(320, 300, PatternSide, PatternSide);
-    Pattern_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Pattern_.get()));
-    const QPoint pointer = Pattern_->geometry().topLeft() + patternPixel;
+    pattern_ = std::make_unique<QLabel>();
+    pattern_->setPixmap(QPixmap::fromImage(pattern));
+    pattern_->setGeometry(320, 300, PatternSide, PatternSide);
+    pattern_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pattern_.get()));
+    const QPoint pointer = pattern_->geometry().topLeft() + patternPixel;
     QTRY_COMPARE_WITH_TIMEOUT(ScreenPixel(pointer),
                               PatternColor(patternPixel.x(), patternPixel.y()), 5000);
     MovePointer(pointer);
     QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), pointer, 5000);
-    Form_->activateWindow();
-    QTest::keyClick(Form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE_WITH_TIMEOUT(QWidget::mouseGrabber(), Form_.get(), 5000);
+    form_->activateWindow();
+    QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(QWidget::mouseGrabber(), form_.get(), 5000);
     pointer_ = pointer;
 }
 
-void TestX11Pick::clickTakesTheExactColourUnderThePointer() {
-    auto* pick = Form_->findChild<QAction*>("PickFromScreen1");
+void TestX11Pick::clickTakesTheExactColorUnderThePointer() {
+    auto* pick = form_->findChild<QAction*>("PickFromScreen1");
     QVERIFY(pick->isEnabled());
-    QTest::keyClick(Form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(QWidget::mouseGrabber(), Form_.get());
-    Click(Target_->geometry().center());
+    QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(QWidget::mouseGrabber(), form_.get());
+    Click(target_->geometry().center());
     QTRY_COMPARE(Texts(), (QStringList{"123456", "563412", "5649426", "18", "52", "86"}));
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QCOMPARE(QWidget::keyboardGrabber(), nullptr);
 }
 
 void TestX11Pick::escCancelsAndReleasesThePointer() {
-    auto* picker = Form_->findChild<ScreenPicker*>("ScreenPicker");
+    auto* picker = form_->findChild<ScreenPicker*>("ScreenPicker");
     QSignalSpy cancelled(picker, &ScreenPicker::Cancelled);
     QSignalSpy picked(picker, &ScreenPicker::Picked);
-    Form_->findChild<QAction*>("PickFromScreen1")->trigger();
-    QTRY_COMPARE(QWidget::mouseGrabber(), Form_.get());
+    form_->findChild<QAction*>("PickFromScreen1")->trigger();
+    QTRY_COMPARE(QWidget::mouseGrabber(), form_.get());
     Key(EscapeKeycode);
     QTRY_COMPARE(cancelled.size(), 1);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
 
     // The pointer is free again: a click on the other window picks nothing.
-    Click(Target_->geometry().center());
+    Click(target_->geometry().center());
     QTest::qWait(100);
     QCOMPARE(picked.size(), 0);
     QCOMPARE(Texts(), (QStringList{"000000", "000000", "0", "0", "0", "0"}));
@@ -265,14 +265,14 @@ void TestX11Pick::shortcutsAreOffWhilePicking() {
     Chord({ControlKeycode, ShiftKeycode, VKeycode});
     Chord({ControlKeycode, ShiftKeycode, CKeycode});
     QTest::qWait(200);
-    QCOMPARE(QWidget::mouseGrabber(), Form_.get());
+    QCOMPARE(QWidget::mouseGrabber(), form_.get());
     Key(EscapeKeycode);
     QTRY_COMPARE(QWidget::mouseGrabber(), nullptr);
     QCOMPARE(Texts(), (QStringList{"000000", "000000", "0", "0", "0", "0"}));
-    QCOMPARE(Form_->findChild<QWidget*>("ContrastDialog"), nullptr);
+    QCOMPARE(form_->findChild<QWidget*>("ContrastDialog"), nullptr);
 
-    Form_->activateWindow();
-    QTRY_VERIFY(Form_->isActiveWindow());
+    form_->activateWindow();
+    QTRY_VERIFY(form_->isActiveWindow());
     Chord({ControlKeycode, ShiftKeycode, VKeycode});
     QTRY_COMPARE(Texts().first(), "00FF00");
 }

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-PalettePanel::PalettePanel(const SettingsState& settings, std::function<TColor()> currentColour,
+PalettePanel::PalettePanel(const SettingsState& settings, std::function<TColor()> currentColor,
                            QWidget* parent)
-    : QWidget(parent), settings_(settings), currentColour_(std::move(currentColour)) {
+    : QWidget(parent), settings_(settings), currentColor_(std::move(currentColor)) {
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
@@ -38,7 +38,7 @@ void PalettePanel::paintEvent(QPaintEvent*) {
     swatchHeight_ = geometry.SwatchHeight();
     QPainter painter(this);
     PaintPalettePanel(painter, geometry, settings_.Palette, settings_.SwatchFrameWidth,
-                      currentColour_());
+                      currentColor_());
 }
 
 void PalettePanel::mousePressEvent(QMouseEvent* event) {

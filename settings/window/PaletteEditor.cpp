@@ -1,6 +1,6 @@
 #include "window/PaletteEditor.h"
 
-#include "drawing/ToQColor.h"
+#include "colorparts/ToQColor.h"
 #include "errorbox/ErrorBox.h"
 #include "linefile/Settings.h"
 #include "palettes/ReadyPalettes.h"

@@ -1,6 +1,6 @@
 #include "window/PaletteModel.h"
 
-#include "drawing/ToQColor.h"
+#include "colorparts/ToQColor.h"
 
 #include <QPainter>
 #include <QPixmap>

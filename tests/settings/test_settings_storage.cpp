@@ -1,7 +1,7 @@
 #include "SettingsFiles.h"
 #include "document/SettingsLines.h"
 #include "document/SettingsSession.h"
-#include "files/DurableSteps.h"
+#include "durablefiles/DurableSteps.h"
 #include "storage/SettingsStorage.h"
 #include "support/PermissionsEnforced.h"
 

@@ -1,6 +1,6 @@
 #include "palette/PaintPalette.h"
 
-#include "drawing/ToQColor.h"
+#include "colorparts/ToQColor.h"
 
 #include <QPainter>
 

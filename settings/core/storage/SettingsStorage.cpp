@@ -1,7 +1,7 @@
 #include "storage/SettingsStorage.h"
 
-#include "files/MoveOver.h"
-#include "files/WriteThrough.h"
+#include "durablefiles/MoveOver.h"
+#include "durablefiles/WriteThrough.h"
 
 #include <QCoreApplication>
 #include <QDir>

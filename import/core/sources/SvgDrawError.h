@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Why librsvg gave no page for an SVG document. Thrown by DrawSvg.
+struct SvgDrawError {
+    enum class Kind { NotSvg, NoSize, NotDrawn, OutOfMemory };
+    Kind What = Kind::NotDrawn;
+    QString Detail; // librsvg's own words, one line; may be empty
+
+    // In words for the user, as an ImportError says it.
+    QString Reason() const;
+};

@@ -1,37 +1,38 @@
 #include "sources/SvgSource.h"
 
-#include "sources/ImportError.h"
-#include "sources/SvgDrawing.h"
+#include "sources/EmbeddedPictures.h"
+#include "sources/SvgRenderChild.h"
+#include "sources/SvgUnpack.h"
 
 namespace {
 
 class SvgSource final : public PageSource {
 public:
-    explicit SvgSource(const QByteArray& document) : document_(document) {}
+    SvgSource(const QByteArray& file, const QString& renderProgram)
+        : document_(UnpackSvg(file)), renderProgram_(renderProgram) {
+        CheckEmbeddedPictures(document_);
+    }
     int PageCount() const override { return 1; }
     bool HasPages() const override { return false; }
 
     QImage Render(int, QSize area) override {
-        try {
-            return DrawSvg(document_, area);
-        } catch (const SvgDrawError& error) {
-            throw ImportError(error.Reason());
-        }
+        return DrawSvgInChild(renderProgram_, document_, area);
     }
 
 private:
     QByteArray document_;
+    QString renderProgram_;
 };
 
 } // namespace
 
-std::unique_ptr<PageSource> OpenSvgSource(const QByteArray& document) {
-    return std::make_unique<SvgSource>(document);
+std::unique_ptr<PageSource> OpenSvgSource(const QByteArray& file, const QString& renderProgram) {
+    return std::make_unique<SvgSource>(file, renderProgram);
 }
 
 bool LooksLikeSvg(const QByteArray& start) {
-    if (start.startsWith("\x1f\x8b"))
-        return true; // compressed: librsvg unpacks it and says whether it is SVG
+    if (IsGzip(start))
+        return true; // compressed: it is unpacked, and the renderer says whether it is SVG
     QByteArray text = start;
     if (text.startsWith("\xef\xbb\xbf"))
         text.remove(0, 3);

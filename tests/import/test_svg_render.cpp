@@ -7,10 +7,12 @@
 #include "sources/SvgRenderChild.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -138,6 +140,17 @@ private slots:
         QFile(program).setPermissions(QFile::ReadOwner);
         QCOMPARE(Refusal(program), "cannot be decoded: the drawing could not be drawn (its "
                                    "renderer could not be started)");
+    }
+
+    // Started by a program that ignores SIGCHLD, the tool inherits that; its renderer's end is
+    // still read.
+    void aRendererEndsAsSaidWhereChildrenAreIgnored() {
+        QTemporaryDir folder;
+        const auto restore = qScopeGuard([] { signal(SIGCHLD, SIG_DFL); });
+        signal(SIGCHLD, SIG_IGN);
+        QCOMPARE(Refusal(Script(folder, "exit 3")),
+                 "cannot be decoded: the drawing could not be drawn (its renderer ended with "
+                 "status 3)");
     }
 
     // A drawing refused after librsvg parsed it, drawn here in this process, many times: every

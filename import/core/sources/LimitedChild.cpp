@@ -168,6 +168,18 @@ private:
     pid_t pid_;
 };
 
+// The kernel reaps at once the children of a process that ignores SIGCHLD, as a program started
+// by one that ignores it does too, and their end could not be read. The default ignores the
+// signal as well, but keeps the end for wait4.
+void KeepChildrenForWaiting() {
+    struct sigaction current {};
+    if (sigaction(SIGCHLD, nullptr, &current) != 0 || current.sa_handler != SIG_IGN)
+        return;
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    sigaction(SIGCHLD, &defaults, nullptr);
+}
+
 struct Pipe {
     Descriptor Read, Write;
 };
@@ -233,6 +245,7 @@ ChildEnd RunLimitedChild(const QString& program, const QStringList& arguments, i
     char* const* envPointers = environment.Pointers();
     const long maxDescriptor = sysconf(_SC_OPEN_MAX);
 
+    KeepChildrenForWaiting();
     Pipe output = MakePipe(), errors = MakePipe();
     const auto started = std::chrono::steady_clock::now();
     const pid_t pid = fork();

@@ -23,14 +23,14 @@ double InkShare(const QImage& picture) {
     return double(std::count(mask.Ink.begin(), mask.Ink.end(), 1)) / double(mask.Ink.size());
 }
 
-std::vector<int> WhiteAreas(const QImage& picture, double minShare) {
+std::vector<int> WhiteRegions(const QImage& picture, double minShare) {
     const InkMask mask = InkOf(picture);
     const double least = minShare * double(mask.Ink.size());
-    std::vector<int> areas;
+    std::vector<int> sizes;
     ForEachRegion(mask, false, [&](const Region& region) {
         if (double(region.Pixels.size()) >= least)
-            areas.push_back(int(region.Pixels.size()));
+            sizes.push_back(int(region.Pixels.size()));
     });
-    std::sort(areas.begin(), areas.end(), std::greater<>());
-    return areas;
+    std::sort(sizes.begin(), sizes.end(), std::greater<>());
+    return sizes;
 }

@@ -317,7 +317,7 @@ private slots:
             }
     }
 
-    void blackAndWhiteHoldsOnlyPureColours() {
+    void blackAndWhiteHoldsOnlyPureColors() {
         const QImage image = BlackAndWhite(MaskFrom({"#.", ".#"}));
         QCOMPARE(image.format(), QImage::Format_RGB888);
         QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 0));

@@ -206,25 +206,25 @@ private slots:
         const double ink = InkShare(made), twinInk = InkShare(twin);
         QVERIFY2(std::abs(ink - twinInk) <= 0.05 * twinInk,
                  qPrintable(QStringLiteral("ink %1, plain %2").arg(ink).arg(twinInk)));
-        const std::vector<int> areas = WhiteAreas(made), twinAreas = WhiteAreas(twin);
-        QCOMPARE(areas.size(), twinAreas.size());
-        for (std::size_t i = 0; i < areas.size(); ++i)
-            QVERIFY2(std::abs(areas[i] - twinAreas[i]) <= twinAreas[i] / 10,
+        const std::vector<int> regions = WhiteRegions(made), twinRegions = WhiteRegions(twin);
+        QCOMPARE(regions.size(), twinRegions.size());
+        for (std::size_t i = 0; i < regions.size(); ++i)
+            QVERIFY2(std::abs(regions[i] - twinRegions[i]) <= twinRegions[i] / 10,
                      qPrintable(QStringLiteral("area %1: %2 pixels, plain %3")
                                     .arg(i)
-                                    .arg(areas[i])
-                                    .arg(twinAreas[i])));
+                                    .arg(regions[i])
+                                    .arg(twinRegions[i])));
     }
 
     // A page photographed under light falling off across it and a shadow keeps most of the clean
-    // page's areas, little more ink, and is no photo; so with a threshold given, which applies to
+    // page's regions, little more ink, and is no photo; so with a threshold given, which applies to
     // the levelled page.
-    void aPhotographedPageKeepsItsAreas_data() {
+    void aPhotographedPageKeepsItsRegions_data() {
         QTest::addColumn<std::optional<int>>("threshold");
         QTest::newRow("threshold found") << std::optional<int>();
         QTest::newRow("threshold given") << std::optional<int>(128);
     }
-    void aPhotographedPageKeepsItsAreas() {
+    void aPhotographedPageKeepsItsRegions() {
         QFETCH(std::optional<int>, threshold);
         QTemporaryDir dir;
         WriteOutlinePage(dir.filePath("clean.png"));
@@ -238,9 +238,9 @@ private slots:
         QVERIFY2(run.Failed == 0, qPrintable(run.Lines(ImportEvent::Kind::Failed).join('\n')));
         QCOMPARE(run.Lines(ImportEvent::Kind::Warning), QStringList());
         const QImage clean(dir.filePath("out/clean.bmp")), photo(dir.filePath("out/photo.bmp"));
-        const std::size_t areas = WhiteAreas(clean).size(), kept = WhiteAreas(photo).size();
-        QVERIFY2(kept * 5 >= areas * 4,
-                 qPrintable(QStringLiteral("%1 of %2 areas").arg(kept).arg(areas)));
+        const std::size_t regions = WhiteRegions(clean).size(), kept = WhiteRegions(photo).size();
+        QVERIFY2(kept * 5 >= regions * 4,
+                 qPrintable(QStringLiteral("%1 of %2 areas").arg(kept).arg(regions)));
         QVERIFY2(InkShare(photo) <= 2 * InkShare(clean),
                  qPrintable(
                      QStringLiteral("ink %1, clean %2").arg(InkShare(photo)).arg(InkShare(clean))));

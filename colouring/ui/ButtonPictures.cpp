@@ -1,7 +1,10 @@
 #include "ui/ButtonPictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <array>
 
 namespace {
 
@@ -68,6 +71,17 @@ void DrawKeptPicture(QPainter& painter) {
                                    QPointF(43, 15), QPointF(38, 9), QPointF(41, 9)}));
 }
 
+// Four small framed pictures: a grid to pick one from.
+void DrawPictureGrid(QPainter& painter) {
+    const std::array<QColor, 4> fills{QColor(255, 200, 0), QColor(60, 170, 60),
+                                      QColor(170, 220, 255), QColor(220, 40, 30)};
+    painter.setPen(QPen(Ink, 1));
+    for (int i = 0; i < 4; ++i) {
+        painter.setBrush(fills[std::size_t(i)]);
+        painter.drawRect(QRectF(21.5 + (i % 2) * 11, 1.5 + (i / 2) * 8, 9, 6));
+    }
+}
+
 } // namespace
 
 QImage BarButtonPicture(BarButton button) {
@@ -85,6 +99,11 @@ QImage BarButtonPicture(BarButton button) {
     case BarButton::Save:
         BeginCard(image, painter, QStringLiteral("Uložit"));
         DrawKeptPicture(painter);
+        break;
+    case BarButton::Pictures:
+        //: The label on the bottom-bar button that opens the grid of every picture.
+        BeginCard(image, painter, QCoreApplication::translate("BarButton", "Obrázky"));
+        DrawPictureGrid(painter);
         break;
     }
     painter.end();

@@ -13,6 +13,7 @@
 #include "ui/CaptionPanel.h"
 #include "ui/ImageView.h"
 #include "ui/PalettePanel.h"
+#include "ui/PictureChooser.h"
 #include "ui/PinsolaAccessibility.h"
 #include "ui/PngIcon.h"
 #include "ui/RegionFocus.h"
@@ -197,6 +198,10 @@ void TMainForm::BuildBarButtons() {
                                    [this] { KeepCurrentPicture(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { KeepCurrentPicture(); });
     }
+    // One picture alone has nothing to choose from.
+    if (settings_.PictureButton && IsTemplateMode())
+        AddBarButton(QStringLiteral("PicturesButton"), BarButton::Pictures,
+                     [this] { OpenChooser(); });
 }
 
 QToolButton* TMainForm::AddBarButton(const QString& name, BarButton kind,
@@ -344,7 +349,15 @@ void TMainForm::SpeedButton2Click() {
 }
 
 void TMainForm::MoveTo(PictureBook::Direction direction) {
-    if (book_.Move(direction, Image1_->width(), Image1_->height()))
+    AfterMove(book_.Move(direction, Image1_->width(), Image1_->height()));
+}
+
+void TMainForm::MoveToEntry(int index) {
+    AfterMove(book_.MoveToEntry(index, Image1_->width(), Image1_->height()));
+}
+
+void TMainForm::AfterMove(bool shown) {
+    if (shown)
         Image1_->ShowNewImage();
     // Another picture shows fitted, without the mark.
     Image1_->FitView();
@@ -353,9 +366,43 @@ void TMainForm::MoveTo(PictureBook::Direction direction) {
     PaintBox1_->DrawCurrentColor();
 }
 
+void TMainForm::OpenChooser() {
+    if (chooser_ || !settings_.PictureButton || !IsTemplateMode())
+        return;
+    chooser_ = new PictureChooser(Listing().Paths(), WorkDir(), Listing().SelectedIndex(), this);
+    connect(chooser_, &PictureChooser::Left, this, [this] { CloseChooser(); });
+    // Closed first, so that an error box of the save shows over the picture, as for an arrow.
+    connect(chooser_, &PictureChooser::Chosen, this, [this](int index) {
+        CloseChooser();
+        RunHandler(this, [&] { MoveToEntry(index); });
+    });
+    if (scan_) {
+        scan_->Pause();
+        chooser_->StartScanning(settings_.ScanStep);
+    }
+    chooser_->show();
+    chooser_->raise();
+    chooser_->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::CloseChooser() {
+    if (!chooser_)
+        return;
+    chooser_->hide();
+    chooser_->deleteLater();
+    chooser_ = nullptr;
+    if (scan_)
+        scan_->Resume();
+    setFocus(Qt::OtherFocusReason);
+}
+
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && settings_.ExitOnEsc) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_Home && event->modifiers() == Qt::NoModifier) {
+        OpenChooser();
         return;
     }
     const KeyCommand command = CommandForKey(event->key(), event->modifiers());

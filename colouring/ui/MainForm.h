@@ -18,6 +18,7 @@ class RegionFocus;
 class CaptionPanel;
 class ImageView;
 class PalettePanel;
+class PictureChooser;
 class QKeySequence;
 class QLabel;
 class QToolButton;
@@ -64,6 +65,9 @@ public:
     void RedoFill();
     void PrintCurrentPicture();
     void KeepCurrentPicture();
+    // The grid of every picture, to pick the one to colour (tlacitko_obrazky=1, template mode).
+    void OpenChooser();
+    const PictureChooser* Chooser() const { return chooser_; }
     // One-switch scanning, when the settings switch it on.
     const ScanController* Scanning() const { return scan_; }
 
@@ -86,6 +90,11 @@ private:
     void PaintBox1MouseDown(int entry);
     // Saves the work and shows the neighbouring picture, keeping the colour.
     void MoveTo(PictureBook::Direction direction);
+    // Saves the work and shows the listing's entry index, as a move does.
+    void MoveToEntry(int index);
+    void CloseChooser();
+    // The rest of a move to another picture: fitted, without the mark, the colour kept.
+    void AfterMove(bool shown);
     void SetCurrentColor(TColor color);
     void BuildBarButtons();
     QToolButton* AddBarButton(const QString& name, BarButton kind,
@@ -115,6 +124,7 @@ private:
     QToolButton* saveButton_ = nullptr;
     RegionFocus* focus_ = nullptr;
     ScanController* scan_ = nullptr;
+    PictureChooser* chooser_ = nullptr;
 
     QString TemplateDir_;
     PictureBook book_;

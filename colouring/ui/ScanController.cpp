@@ -114,7 +114,19 @@ void ScanController::Highlight() {
 }
 
 // A press of the mouse or a touch anywhere on the window is the switch, and nothing else.
+void ScanController::Pause() {
+    paused_ = true;
+    timer_.stop();
+}
+
+void ScanController::Resume() {
+    paused_ = false;
+    timer_.start();
+}
+
 bool ScanController::eventFilter(QObject* watched, QEvent* event) {
+    if (paused_)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

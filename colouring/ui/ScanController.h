@@ -39,6 +39,10 @@ public:
     // The switch: acts on the highlighted item, then goes on from the next group.
     void Press();
     std::optional<ScanItem> Current() const { return current_; }
+    // While the picture chooser covers the window, scanning waits and the switch is the
+    // chooser's; Resume goes on from the item highlighted last.
+    void Pause();
+    void Resume();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,4 +60,5 @@ private:
     ScanFrame* frame_;
     QTimer timer_;
     std::optional<ScanItem> current_;
+    bool paused_ = false;
 };

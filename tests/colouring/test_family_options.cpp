@@ -99,6 +99,10 @@ private slots:
                 << QByteArray("ukladat_prubezne=1\npocet_zpet=3\n") << single << QStringList();
             QTest::addRow("%s, print", mode)
                 << QByteArray("tlacitko_tisk=1\n") << single << QStringList{"PrintButton"};
+            // One picture alone has nothing to choose from.
+            QTest::addRow("%s, pictures", mode)
+                << QByteArray("tlacitko_obrazky=1\n") << single
+                << (single ? QStringList() : QStringList{"PicturesButton"});
             QTest::addRow("%s, all keys", mode)
                 << AllKeys << single << QStringList{"UndoButton", "PrintButton", "SaveButton"};
         }

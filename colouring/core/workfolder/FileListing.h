@@ -16,6 +16,7 @@ public:
     void PointAt(const QString& folder, const QString& overlay);
 
     int Count() const { return int(paths_.size()); }
+    const QStringList& Paths() const { return paths_; }
     // Selecting outside the listing leaves no entry selected.
     void Select(int index);
     int SelectedIndex() const { return selected_; }

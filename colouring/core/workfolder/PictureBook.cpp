@@ -57,8 +57,12 @@ QString PictureBook::Neighbour(Direction direction) const {
 }
 
 bool PictureBook::Move(Direction direction, int width, int height) {
+    return MoveToEntry(NeighbourEntry(direction), width, height);
+}
+
+bool PictureBook::MoveToEntry(int index, int width, int height) {
     SaveWork();
-    listing_.Select(NeighbourEntry(direction));
+    listing_.Select(index);
     currentFile_ = listing_.SelectedPath();
     const TColor color = area_.Canvas().BrushColor();
     const bool shown = ShowCurrent(width, height);

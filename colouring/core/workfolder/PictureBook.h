@@ -39,6 +39,8 @@ public:
     // Saves the work, makes the neighbour the current picture and shows it; the current colour
     // stays. Returns what ShowCurrent returned.
     bool Move(Direction direction, int width, int height);
+    // The same for the listing's entry index, as the picture chooser picks it.
+    bool MoveToEntry(int index, int width, int height);
     // Ends the run: empties the work folder when clearWork is set, else saves the work.
     void Close(bool clearWork);
 

@@ -5,6 +5,7 @@
 #include "ArrowPress.h"
 #include "Stopwatch.h"
 #include "bitmap/BitmapFile.h"
+#include "chooser/ChooserGrid.h"
 #include "cleaning/MakeTemplate.h"
 #include "drawing/DrawingArea.h"
 #include "regions/MarkBand.h"
@@ -15,24 +16,34 @@
 #include "sources/PageSource.h"
 #include "sources/SvgRenderChild.h"
 #include "support/FillCases.h"
+#include "ui/PictureChooser.h"
 #include "ui/PictureViewPaint.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
 constexpr int DefaultRepeats = 10;
 constexpr int DefaultRegions = 2000;
+constexpr int DefaultChooserTemplates = 500;
 constexpr TColor Red = 0x0000FF;
 
 const char* const Usage =
@@ -45,6 +56,7 @@ const char* const Usage =
     "  pinsola-bench import FILE [--repeat N]\n"
     "  pinsola-bench make-page W H OUT.png\n"
     "  pinsola-bench focus W H [TEMPLATE.bmp] [--regions N] [--repeat N]\n"
+    "  pinsola-bench chooser W H [--count N] [--repeat N]\n"
     "NAME is one of open, spiral, maze, serpentine, grid-cell. N may be decimal or 0x hex;\n"
     "a colour is 0x00BBGGRR, so 255 is red.\n";
 
@@ -59,6 +71,7 @@ struct Arguments {
     TColor Color = Red;
     int Repeats = DefaultRepeats;
     int Regions = DefaultRegions;
+    int Count = DefaultChooserTemplates;
 
     static Arguments Parse(const QStringList& words) {
         Arguments parsed;
@@ -69,12 +82,14 @@ struct Arguments {
                 parsed.Repeats = int(Number(words[++i]));
             else if (words[i] == QLatin1String("--regions") && i + 1 < words.size())
                 parsed.Regions = int(Number(words[++i]));
+            else if (words[i] == QLatin1String("--count") && i + 1 < words.size())
+                parsed.Count = int(Number(words[++i]));
             else if (words[i].startsWith(QLatin1String("--")))
                 throw UsageError{};
             else
                 parsed.Positional << words[i];
         }
-        if (parsed.Repeats < 1 || parsed.Regions < 1)
+        if (parsed.Repeats < 1 || parsed.Regions < 1 || parsed.Count < 1)
             throw UsageError{};
         return parsed;
     }
@@ -312,14 +327,90 @@ void Focus(const Arguments& args) {
                 *std::max_element(moves.begin(), moves.end()));
 }
 
+// An 8-megapixel line drawing of its own for each of a few seeds: circles on white.
+QImage ChooserTemplate(int seed) {
+    QImage image(3264, 2448, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 8));
+    for (int i = 0; i < 12; ++i)
+        painter.drawEllipse(QPoint(300 + (i * 977 + seed * 131) % 2700, 300 + (i * 613) % 1900),
+                            150 + seed * 20, 120 + i * 10);
+    return image;
+}
+
+// The picture chooser on a W x H window over --count templates (500) of 8 megapixels, opened on
+// the middle one: how soon its first frame is drawn, with placeholders, and how soon every cell
+// on screen shows its thumbnail. The templates are eight drawings, each written once and linked
+// under the other names, so that the folder fits on a small disk; every cell is still decoded
+// from its own name.
+void Chooser(const Arguments& args) {
+    if (args.Positional.size() != 2)
+        throw UsageError{};
+    const QSize screen(args.Int(0), args.Int(1));
+    const int count = args.Count;
+    QTemporaryDir folder;
+    const QString templates = folder.filePath(QStringLiteral("predlohy/"));
+    const QString work = folder.filePath(QStringLiteral("temp/"));
+    QDir().mkpath(templates);
+    QDir().mkpath(work);
+    constexpr int Drawings = 8;
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = templates + QStringLiteral("%1.bmp").arg(i, 4, 10, QLatin1Char('0'));
+        if (i < Drawings) {
+            if (!ChooserTemplate(i).save(path, "BMP"))
+                throw Failure{QStringLiteral("cannot write %1").arg(path)};
+        } else if (::link(QFile::encodeName(paths[i % Drawings]).constData(),
+                          QFile::encodeName(path).constData()) != 0) {
+            throw Failure{QStringLiteral("cannot link %1").arg(path)};
+        }
+        paths << path;
+    }
+    QWidget window;
+    window.resize(screen);
+    std::vector<double> appear;
+    std::vector<double> thumbnails;
+    int visible = 0;
+    for (int r = 0; r < args.Repeats; ++r) {
+        QElapsedTimer clock;
+        clock.start();
+        PictureChooser chooser(paths, work, count / 2, &window);
+        QImage frame(screen, QImage::Format_RGB32);
+        chooser.render(&frame);
+        appear.push_back(double(clock.nsecsElapsed()) / 1e6);
+        const CellRange shown = VisibleCells(chooser.Grid(), chooser.ScrollTop());
+        visible = shown.End - shown.First;
+        const auto allShown = [&] {
+            for (int i = shown.First; i < shown.End; ++i)
+                if (!chooser.HasThumbnail(i))
+                    return false;
+            return true;
+        };
+        while (!allShown())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        chooser.render(&frame);
+        thumbnails.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::printf("templates=%d visible=%d appear_median_ms=%.2f appear_max_ms=%.2f "
+                "visible_thumbnails_median_ms=%.1f visible_thumbnails_max_ms=%.1f\n",
+                count, visible, Median(appear), *std::max_element(appear.begin(), appear.end()),
+                Median(thumbnails), *std::max_element(thumbnails.begin(), thumbnails.end()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const QCoreApplication app(argc, argv);
+    // Only the chooser needs widgets, and with them a display (QT_QPA_PLATFORM=offscreen does).
+    const bool widgets = argc > 1 && std::strcmp(argv[1], "chooser") == 0;
+    const std::unique_ptr<QCoreApplication> app =
+        widgets ? std::make_unique<QApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
     const QStringList words = QCoreApplication::arguments().mid(1);
     const std::pair<const char*, void (*)(const Arguments&)> commands[] = {
-        {"fill", Fill},          {"draw", Draw},     {"navigate", Navigate},  {"memset", Memset},
-        {"make-case", MakeCase}, {"import", Import}, {"make-page", MakePage}, {"focus", Focus}};
+        {"fill", Fill},          {"draw", Draw},          {"navigate", Navigate},
+        {"memset", Memset},      {"make-case", MakeCase}, {"import", Import},
+        {"make-page", MakePage}, {"focus", Focus},        {"chooser", Chooser}};
     try {
         for (const auto& [name, run] : commands)
             if (!words.isEmpty() && words.front() == QLatin1String(name)) {

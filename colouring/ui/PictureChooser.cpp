@@ -4,6 +4,7 @@
 #include "colorparts/ToQColor.h"
 #include "types/TColor.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -67,6 +68,11 @@ void PictureChooser::FocusCell(int index) {
     ScrollTo(ScrollToShow(grid_, focus_, scroll_));
     update(CellOnScreen(focus_).adjusted(-FocusFrameWidth, -FocusFrameWidth, FocusFrameWidth,
                                          FocusFrameWidth));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent moved(this, QAccessible::Focus);
+        moved.setChild(focus_);
+        QAccessible::updateAccessibility(&moved);
+    }
     emit FocusMoved(focus_);
 }
 

@@ -31,6 +31,8 @@ public:
     QRect CellOnScreen(int index) const;
     // The cell's name for screen readers: the template's file name without its extension.
     QString CellName(int index) const;
+    // The cell under a point of the screen; -1 where there is none.
+    int CellAtGlobal(QPoint global) const { return CellAtPoint(mapFromGlobal(global)); }
     bool HasThumbnail(int index) const { return thumbnails_.contains(index); }
 
     // One-switch scanning: the focus steps from cell to cell by itself, wrapping around, and

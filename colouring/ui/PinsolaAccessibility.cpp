@@ -1,8 +1,10 @@
 #include "ui/PinsolaAccessibility.h"
 
 #include "access/ColorNames.h"
+#include "ui/ChooserAccessibility.h"
 #include "ui/ImageView.h"
 #include "ui/PalettePanel.h"
+#include "ui/PictureChooser.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -143,6 +145,8 @@ QAccessibleInterface* PinsolaRoles(const QString& className, QObject* object) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("PalettePanel"))
         return new PaletteAccessible(static_cast<PalettePanel*>(widget));
+    if (className == QLatin1String("PictureChooser"))
+        return ChooserAccessible(static_cast<PictureChooser*>(widget));
     if (className == QLatin1String("ImageView"))
         return new PictureAccessible(static_cast<ImageView*>(widget));
     // The panels and the frame are plain widgets to Qt's type system.

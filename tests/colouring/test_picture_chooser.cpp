@@ -7,6 +7,7 @@
 #include "support/TestPictures.h"
 #include "ui/PictureChooser.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -158,6 +159,29 @@ private slots:
         QTest::mouseClick(chooser, Qt::LeftButton, {}, QPoint(2, 2));
         QTRY_VERIFY(!ChooserOf(*form));
         QCOMPARE(CurrentName(*form), Names[2]);
+    }
+
+    // For a screen reader each cell is a button named by its template without the extension,
+    // the focused one first; its press action chooses.
+    void cellsAreNamedButtons() {
+        auto form = Start(ChooserOn);
+        QVERIFY(form);
+        PictureChooser* chooser = Open(*form);
+        QVERIFY(chooser);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(chooser);
+        QVERIFY(list);
+        QCOMPARE(list->childCount(), int(Names.size()));
+        for (int i = 0; i < Names.size(); ++i) {
+            QAccessibleInterface* cell = list->child(i);
+            QCOMPARE(cell->role(), QAccessible::Button);
+            QCOMPARE(cell->text(QAccessible::Name), Names[i]);
+            QCOMPARE(list->indexOfChild(cell), i);
+            QCOMPARE(list->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+        }
+        QVERIFY(list->focusChild() == list->child(0));
+        list->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!ChooserOf(*form));
+        QCOMPARE(CurrentName(*form), Names[4]);
     }
 };
 

@@ -13,10 +13,11 @@
 // so that two builds can be compared on the same pages. --before-after draws the first page
 // photographed on the table beside its template, for the README.
 
-#include "ColoringPages.h"
-#include "PhotographedPage.h"
-#include "TemplateMeasures.h"
 #include "cleaning/MakeTemplate.h"
+#include "import/ColoringPages.h"
+#include "import/ImportRun.h"
+#include "import/PhotographedPage.h"
+#include "import/TemplateMeasures.h"
 #include "sources/ImportError.h"
 #include "sources/PageLayout.h"
 #include "sources/PageSource.h"
@@ -35,8 +36,8 @@ namespace {
 
 struct Set {
     QString Name;
-    double AreasKept; // the share of the drawing's areas a passing page keeps
-    double MostInk;   // its ink, at most this many times the drawing's
+    double RegionsKept; // the share of the drawing's areas a passing page keeps
+    double MostInk;     // its ink, at most this many times the drawing's
 };
 
 struct Options {
@@ -183,7 +184,10 @@ int main(int argc, char* argv[]) {
         const QString input =
             WriteInput(QStringLiteral("table"), page, options.First, options.Frame, folder);
         WriteBeforeAfter(
-            input, MakeTemplate(OpenPageSource(input)->Render(0, picture.Area), picture).Image,
+            input,
+            MakeTemplate(OpenPageSource(input, BuiltSvgRenderProgram())->Render(0, picture.Area),
+                         picture)
+                .Image,
             options.BeforeAfter);
         return 0;
     }
@@ -199,13 +203,15 @@ int main(int argc, char* argv[]) {
             try {
                 const TemplatePicture made =
                     options.Tool.isEmpty()
-                        ? MakeTemplate(OpenPageSource(input)->Render(0, picture.Area), picture)
+                        ? MakeTemplate(OpenPageSource(input, BuiltSvgRenderProgram())
+                                           ->Render(0, picture.Area),
+                                       picture)
                         : RunTool(options.Tool, input, picture);
                 const QImage reference = page.Rendered(made.Image.size(), border);
-                const KeptAreas kept = AreasKept(reference, made.Image);
+                const KeptRegions kept = RegionsKept(reference, made.Image);
                 const double ink = InkShare(made.Image) / InkShare(reference);
                 const bool pass =
-                    kept.Kept >= set.AreasKept * kept.Total && ink >= 0.5 && ink <= set.MostInk;
+                    kept.Kept >= set.RegionsKept * kept.Total && ink >= 0.5 && ink <= set.MostInk;
                 passed += pass ? 1 : 0;
                 verdict = QStringLiteral("areas %1/%2 ink %3%4 %5")
                               .arg(kept.Kept)

@@ -1,6 +1,6 @@
 #include "ui/PalettePanel.h"
 
-#include "drawing/ToQColor.h"
+#include "colorparts/ToQColor.h"
 #include "linefile/Settings.h"
 #include "ui/TouchEvents.h"
 
@@ -23,9 +23,9 @@ QRect OutlineRect(const TRect& r) {
 
 } // namespace
 
-PalettePanel::PalettePanel(const SettingsState& settings, std::function<TColor()> currentColour,
+PalettePanel::PalettePanel(const SettingsState& settings, std::function<TColor()> currentColor,
                            QWidget* parent)
-    : QWidget(parent), settings_(settings), currentColour_(std::move(currentColour)) {
+    : QWidget(parent), settings_(settings), currentColor_(std::move(currentColor)) {
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
@@ -70,7 +70,7 @@ void PalettePanel::paintEvent(QPaintEvent*) {
         }
     }
     painter.setPen(QPen(Qt::black, DiscPenWidth));
-    painter.setBrush(ToQColor(currentColour_()));
+    painter.setBrush(ToQColor(currentColor_()));
     painter.drawEllipse(OutlineRect(geometry.Disc(swatchHeight_)));
 }
 

@@ -24,16 +24,16 @@ double InkShare(const QImage& picture) {
     return double(std::count(mask.Ink.begin(), mask.Ink.end(), 1)) / double(mask.Ink.size());
 }
 
-std::vector<int> WhiteAreas(const QImage& picture, double minShare) {
+std::vector<int> WhiteRegions(const QImage& picture, double minShare) {
     const InkMask mask = InkOf(picture);
     const double least = minShare * double(mask.Ink.size());
-    std::vector<int> areas;
+    std::vector<int> sizes;
     ForEachRegion(mask, false, [&](const Region& region) {
         if (double(region.Pixels.size()) >= least)
-            areas.push_back(int(region.Pixels.size()));
+            sizes.push_back(int(region.Pixels.size()));
     });
-    std::sort(areas.begin(), areas.end(), std::greater<>());
-    return areas;
+    std::sort(sizes.begin(), sizes.end(), std::greater<>());
+    return sizes;
 }
 
 namespace {
@@ -52,7 +52,7 @@ std::vector<int> WhiteLabels(const QImage& picture, std::vector<int>& sizes) {
 
 } // namespace
 
-KeptAreas AreasKept(const QImage& reference, const QImage& made, double minShare) {
+KeptRegions RegionsKept(const QImage& reference, const QImage& made, double minShare) {
     const QImage compared =
         made.size() == reference.size()
             ? made
@@ -66,7 +66,7 @@ KeptAreas AreasKept(const QImage& reference, const QImage& made, double minShare
         if (referenceLabels[i] >= 0 && madeLabels[i] >= 0)
             ++overlaps[std::size_t(referenceLabels[i])][madeLabels[i]];
     const double least = minShare * double(referenceLabels.size());
-    KeptAreas kept;
+    KeptRegions kept;
     for (std::size_t area = 0; area < referenceSizes.size(); ++area) {
         if (referenceSizes[area] < least)
             continue;

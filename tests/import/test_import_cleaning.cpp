@@ -129,7 +129,7 @@ private slots:
 
     // Channels between close lines are areas of their own after the whole cleaning: none is
     // bridged shut or joined to another.
-    void channelsBetweenCloseLinesStayAreas_data() {
+    void channelsBetweenCloseLinesStayRegions_data() {
         QTest::addColumn<QImage>("drawing");
         const auto page = [](const std::function<void(QPainter&)>& draw) {
             QImage image(120, 120, QImage::Format_RGB32);
@@ -181,15 +181,15 @@ private slots:
                 p.fillRect(10, 88, 100, 2, Qt::black);
             });
     }
-    void channelsBetweenCloseLinesStayAreas() {
+    void channelsBetweenCloseLinesStayRegions() {
         QFETCH(QImage, drawing);
         InkMask mask(drawing.width(), drawing.height());
         for (int y = 0; y < mask.Height; ++y)
             for (int x = 0; x < mask.Width; ++x)
                 mask.Set(x, y, qGray(drawing.pixel(x, y)) < 128);
         // The corners a diagonal leaves in the box are too small to count.
-        const KeptAreas kept =
-            AreasKept(BlackAndWhite(mask), BlackAndWhite(CleanInk(mask, CleaningOptions{})), 0.003);
+        const KeptRegions kept =
+            RegionsKept(BlackAndWhite(mask), BlackAndWhite(CleanInk(mask, CleaningOptions{})), 0.003);
         QVERIFY(kept.Total > 2);
         QRect lost;
         for (const int i : kept.Lost)
@@ -467,7 +467,7 @@ private slots:
             }
     }
 
-    void blackAndWhiteHoldsOnlyPureColours() {
+    void blackAndWhiteHoldsOnlyPureColors() {
         const QImage image = BlackAndWhite(MaskFrom({"#.", ".#"}));
         QCOMPARE(image.format(), QImage::Format_RGB888);
         QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 0));

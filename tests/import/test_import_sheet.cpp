@@ -289,7 +289,7 @@ private slots:
     // Generated pages photographed on the table, in the conversion as the tool runs it: the sheet
     // is found and straightened, and the template keeps most of the drawing's areas with about
     // as much ink as the drawing rendered on its own.
-    void aPageFromTheTableKeepsItsAreas_data() {
+    void aPageFromTheTableKeepsItsRegions_data() {
         QTest::addColumn<TablePhoto>("how");
         QTest::newRow("warm light, shadow") << Photo(0.65, 0.35, 0.5, TablePhoto::Desk::Wood, 21);
         QTest::newRow("cool light") << Photo(0.6, -0.3, 0.55, TablePhoto::Desk::Wood, 22);
@@ -298,7 +298,7 @@ private slots:
         QTest::newRow("small sheet") << Photo(0.55, 0.3, 0.5, TablePhoto::Desk::Wood, 25);
         QTest::newRow("large sheet") << Photo(0.8, 0.3, 0.6, TablePhoto::Desk::Wood, 26);
     }
-    void aPageFromTheTableKeepsItsAreas() {
+    void aPageFromTheTableKeepsItsRegions() {
         QFETCH(TablePhoto, how);
         how.Frame = QSize(1050, 1400);
         const ColoringPage page(how.Seed);
@@ -308,7 +308,7 @@ private slots:
         QVERIFY(made.Straightened);
         QVERIFY(!made.LooksLikePhoto);
         const QImage reference = page.Rendered(made.Image.size(), BorderFor(options.Area));
-        const KeptAreas kept = AreasKept(reference, made.Image);
+        const KeptRegions kept = RegionsKept(reference, made.Image);
         QVERIFY2(kept.Kept >= 0.8 * kept.Total,
                  qPrintable(QStringLiteral("%1 of %2 areas").arg(kept.Kept).arg(kept.Total)));
         const double ink = InkShare(made.Image) / InkShare(reference);

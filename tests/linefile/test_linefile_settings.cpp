@@ -156,11 +156,11 @@ void LineFileSettingsTest::edgeCases_data() {
         << QByteArray("tloustka_ramecku=-2147483648")
         << DefaultsWith([](SettingsState& s) { s.SwatchFrameWidth = 2147483647; });
 
-    QByteArray twentyTwoColours;
+    QByteArray twentyTwoColors;
     for (int value = 1; value <= 22; ++value)
-        twentyTwoColours += "barva=" + QByteArray::number(value) + '\n';
+        twentyTwoColors += "barva=" + QByteArray::number(value) + '\n';
     QTest::newRow("colours without count fill the built-in palette")
-        << twentyTwoColours << DefaultsWith([](SettingsState& s) {
+        << twentyTwoColors << DefaultsWith([](SettingsState& s) {
                for (std::uint32_t i = 0; i < 20; ++i)
                    s.Palette[i] = i + 1;
            });

@@ -1,6 +1,6 @@
 #include "fill/internal/BitMask.h"
 
-#include "fill/internal/ColourWords.h"
+#include "fill/internal/ColorWords.h"
 #include "fill/internal/SixteenAtATime.h"
 
 #include <QImage>
@@ -29,7 +29,7 @@ const std::array<std::array<Word, 3>, 256> PixelBytes = [] {
 
 // Turns the pixels of colour old marked in bits, eight at p, into the colour that change
 // leads to from old.
-void RecolourEight(uchar* p, unsigned bits, const ColourWords& change) {
+void RecolorEight(uchar* p, unsigned bits, const ColorWords& change) {
     for (int k = 0; k < 3; ++k) {
         Word word;
         std::memcpy(&word, p + 8 * k, sizeof word);
@@ -40,14 +40,14 @@ void RecolourEight(uchar* p, unsigned bits, const ColourWords& change) {
 
 } // namespace
 
-void BitMask::Build(const QImage& image, TColor colour) {
+void BitMask::Build(const QImage& image, TColor color) {
     width_ = image.width();
     height_ = image.height();
-    colour_ = colour & 0xFFFFFF;
+    color_ = color & 0xFFFFFF;
     stride_ = (width_ + PixelsPerWord - 1) / PixelsPerWord + 2;
     remaining_.assign(std::size_t(height_ + 2 * GuardRows) * std::size_t(stride_), 0);
     for (int y = 0; y < height_; ++y)
-        MatchRow(image.constScanLine(y), width_, colour_, Row(y) + 1);
+        MatchRow(image.constScanLine(y), width_, color_, Row(y) + 1);
     original_ = remaining_;
 }
 
@@ -58,8 +58,8 @@ void BitMask::CopyCleared(int y, int first, int count, Word* out) const {
         out[k] = original[k] & ~remaining[k];
 }
 
-QRect BitMask::PaintCleared(QImage& image, TColor newColour) const {
-    const ColourWords change(colour_ ^ (newColour & 0xFFFFFF));
+QRect BitMask::PaintCleared(QImage& image, TColor newColor) const {
+    const ColorWords change(color_ ^ (newColor & 0xFFFFFF));
     int minX = width_, maxX = -1, minY = height_, maxY = -1;
     for (int y = 0; y < height_; ++y) {
         const Word* original = OriginalRow(y);
@@ -78,7 +78,7 @@ QRect BitMask::PaintCleared(QImage& image, TColor newColour) const {
                 const unsigned bits = unsigned(cleared >> (8 * g)) & 0xFF;
                 const int x = x0 + 8 * g;
                 if (x + 8 <= width_) {
-                    RecolourEight(row + 3 * x, bits, change);
+                    RecolorEight(row + 3 * x, bits, change);
                 } else {
                     for (int i = 0; i < 8; ++i)
                         if (bits >> i & 1)

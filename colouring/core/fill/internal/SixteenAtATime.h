@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fill/internal/ColourWords.h"
+#include "fill/internal/ColorWords.h"
 #include "types/TColor.h"
 
 #include <QtGlobal>
@@ -18,10 +18,10 @@ using Word = std::uint64_t;
 inline constexpr int PixelsPerWord = 64;
 
 // A bit per pixel of the count (at most 64) at pixels: whether it has colour.
-inline Word MatchPixels(const uchar* pixels, int count, TColor colour) {
+inline Word MatchPixels(const uchar* pixels, int count, TColor color) {
     Word bits = 0;
     for (int i = 0; i < count; ++i)
-        bits |= Word(ColourAt(pixels + 3 * i) == colour) << i;
+        bits |= Word(ColorAt(pixels + 3 * i) == color) << i;
     return bits;
 }
 
@@ -33,12 +33,12 @@ inline Word MatchPixels(const uchar* pixels, int count, TColor colour) {
 #include <array>
 
 // One colour repeated over sixteen pixels of a 24-bit row: 48 bytes in three vectors.
-class ColourVectors {
+class ColorVectors {
 public:
-    explicit ColourVectors(TColor colour) {
+    explicit ColorVectors(TColor color) {
         std::uint8_t bytes[48];
         for (int i = 0; i < 48; ++i)
-            bytes[i] = std::uint8_t(colour >> (8 * (i % 3)));
+            bytes[i] = std::uint8_t(color >> (8 * (i % 3)));
         for (int k = 0; k < 3; ++k)
             vectors_[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k));
     }
@@ -76,22 +76,22 @@ private:
 // Paints long runs of the old colour sixteen pixels at a time.
 class SixteenPixelPainter {
 public:
-    SixteenPixelPainter(TColor oldColour, TColor newColour) : old_(oldColour), new_(newColour) {}
+    SixteenPixelPainter(TColor oldColor, TColor newColor) : old_(oldColor), new_(newColor) {}
 
     // Paints from pixel x on while all sixteen pixels ahead are old; returns the first pixel
     // left unpainted.
     [[gnu::always_inline]] int PaintWhileOld(uchar* row, int x, int width) const {
         // Copied out, as the painting could otherwise overwrite them for all the compiler knows.
-        const ColourVectors old = old_;
-        const ColourVectors fresh = new_;
+        const ColorVectors old = old_;
+        const ColorVectors fresh = new_;
         for (; x + 16 <= width && old.AllSame(row + qsizetype(x) * 3); x += 16)
             fresh.Store(row + qsizetype(x) * 3);
         return x;
     }
 
 private:
-    ColourVectors old_;
-    ColourVectors new_;
+    ColorVectors old_;
+    ColorVectors new_;
 };
 
 namespace sixteen_at_a_time {
@@ -105,8 +105,8 @@ inline constexpr std::array<std::uint8_t, 4096> EveryThirdBit = [] {
 }();
 
 // A bit per pixel of the sixteen at pixels: whether all three of its bytes match.
-inline Word MatchSixteen(const uchar* pixels, const ColourVectors& colour) {
-    const Word sameBytes = colour.SameBytes(pixels);
+inline Word MatchSixteen(const uchar* pixels, const ColorVectors& color) {
+    const Word sameBytes = color.SameBytes(pixels);
     const Word samePixels = sameBytes & sameBytes >> 1 & sameBytes >> 2;
     Word bits = 0;
     for (int k = 0; k < 4; ++k)
@@ -117,9 +117,9 @@ inline Word MatchSixteen(const uchar* pixels, const ColourVectors& colour) {
 } // namespace sixteen_at_a_time
 
 // Sets a bit per pixel of the row where it has colour, a word per 64 pixels from bits on.
-inline void MatchRow(const uchar* row, int width, TColor colour, std::uint64_t* bits) {
+inline void MatchRow(const uchar* row, int width, TColor color, std::uint64_t* bits) {
     using namespace sixteen_at_a_time;
-    const ColourVectors vectors(colour);
+    const ColorVectors vectors(color);
     int x = 0;
     for (; x + PixelsPerWord <= width; x += PixelsPerWord) {
         Word word = 0;
@@ -128,7 +128,7 @@ inline void MatchRow(const uchar* row, int width, TColor colour, std::uint64_t* 
         *bits++ = word;
     }
     if (x < width)
-        *bits = MatchPixels(row + 3 * x, width - x, colour);
+        *bits = MatchPixels(row + 3 * x, width - x, color);
 }
 
 #else
@@ -141,10 +141,10 @@ public:
 };
 
 // Sets a bit per pixel of the row where it has colour, a word per 64 pixels from bits on.
-inline void MatchRow(const uchar* row, int width, TColor colour, std::uint64_t* bits) {
+inline void MatchRow(const uchar* row, int width, TColor color, std::uint64_t* bits) {
     using namespace sixteen_at_a_time;
     for (int x = 0; x < width; x += PixelsPerWord)
-        *bits++ = MatchPixels(row + 3 * x, std::min(PixelsPerWord, width - x), colour);
+        *bits++ = MatchPixels(row + 3 * x, std::min(PixelsPerWord, width - x), color);
 }
 
 #endif

@@ -3,6 +3,7 @@
 #include "linefile/Settings.h"
 #include "types/TColor.h"
 #include "ui/ButtonPictures.h"
+#include "ui/PinsolaAccessibility.h"
 #include "workfolder/PictureBook.h"
 
 #include <QList>
@@ -16,6 +17,7 @@
 
 class RegionFocus;
 class CaptionPanel;
+class ControlGroup;
 class ImageView;
 class PalettePanel;
 class QKeySequence;
@@ -88,7 +90,7 @@ private:
     void MoveTo(PictureBook::Direction direction);
     void SetCurrentColor(TColor color);
     void BuildBarButtons();
-    QToolButton* AddBarButton(const QString& name, BarButton kind,
+    QToolButton* AddBarButton(const QString& name, const QString& spokenName, BarButton kind,
                               const std::function<void()>& click);
     void AddShortcut(const QKeySequence& keys, const std::function<void()>& action);
     // Shows a change of the picture, and saves it at once when so configured.
@@ -103,11 +105,11 @@ private:
     // The current picture's name for screen readers: its file name without the extension.
     QString PictureName() const;
 
-    QWidget* Panel1_ = nullptr;
+    ControlGroup* Panel1_ = nullptr;
     PalettePanel* PaintBox1_ = nullptr;
     CaptionPanel* Panel2_ = nullptr;
     ImageView* Image1_ = nullptr;
-    QWidget* Panel3_ = nullptr;
+    ControlGroup* Panel3_ = nullptr;
     QToolButton* SpeedButton1_ = nullptr;
     QToolButton* SpeedButton2_ = nullptr;
     QLabel* Label1_ = nullptr;
@@ -115,6 +117,7 @@ private:
     QToolButton* saveButton_ = nullptr;
     RegionFocus* focus_ = nullptr;
     ScanController* scan_ = nullptr;
+    ScreenReaderNames spokenNames_;
 
     QString TemplateDir_;
     PictureBook book_;

@@ -8,7 +8,6 @@
 #include "output/PagePlacement.h"
 #include "output/PrintPicture.h"
 #include "palette/DefaultPalette.h"
-#include "paths/ProgramPaths.h"
 #include "types/PinsolaError.h"
 #include "ui/CaptionPanel.h"
 #include "ui/ControlGroup.h"
@@ -70,12 +69,9 @@ TMainForm::TMainForm(const StartupParams& params)
 
     setGeometry(0, 0, params.Screen.width(), params.Screen.height());
 
-    const ProgramPaths paths = ResolveProgramPaths(params.ProgramDir, params.Environment);
-    CreateWorkFolder(paths);
+    ReadSettings(params.Paths.SettingsFile.toStdString(), settings_);
 
-    ReadSettings(paths.SettingsFile.toStdString(), settings_);
-
-    book_.OpenWorkFolder(paths.WorkDir, settings_.ClearWorkOnOpen);
+    book_.OpenWorkFolder(params.Paths.WorkDir, settings_.ClearWorkOnOpen);
 
     if (params.Arguments.size() == 1) {
         // The bar stays for the optional buttons, without the arrows that have nowhere to go.
@@ -87,8 +83,8 @@ TMainForm::TMainForm(const StartupParams& params)
         }
         book_.OpenSingle(params.Arguments.front());
     } else {
-        TemplateDir_ = paths.TemplateDir;
-        book_.OpenTemplates(TemplateDir_, paths.UserTemplateDir);
+        TemplateDir_ = params.Paths.TemplateDir;
+        book_.OpenTemplates(TemplateDir_, params.Paths.UserTemplateDir);
     }
     if (settings_.UndoButton)
         book_.Area().KeepHistory(settings_.UndoSteps);

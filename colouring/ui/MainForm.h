@@ -1,13 +1,13 @@
 #pragma once
 
 #include "linefile/Settings.h"
+#include "paths/ProgramPaths.h"
 #include "types/TColor.h"
 #include "ui/ButtonPictures.h"
 #include "ui/PinsolaAccessibility.h"
 #include "workfolder/PictureBook.h"
 
 #include <QList>
-#include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -27,13 +27,12 @@ class ScanController;
 enum class RegionStep;
 enum class KeyCommand;
 
-// What start-up needs from the process: where the program lives, its arguments, the screen and
-// the environment that places an installed program's folders.
+// What start-up hands the window: the program's folders (StartupPaths), its arguments and the
+// screen.
 struct StartupParams {
-    QString ProgramDir; // ends in "/"
+    ProgramPaths Paths;
     QStringList Arguments;
     QSize Screen;
-    QProcessEnvironment Environment{};
 };
 
 // The colouring book's full-screen window. Its constructor is the start-up sequence and throws

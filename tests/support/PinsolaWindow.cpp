@@ -7,7 +7,8 @@
 
 std::unique_ptr<TMainForm> StartPinsola(const QString& programDir, const QStringList& arguments,
                                         QSize screen) {
-    auto form = std::make_unique<TMainForm>(StartupParams{programDir, arguments, screen});
+    auto form =
+        std::make_unique<TMainForm>(StartupParams{StartupPaths(programDir, {}), arguments, screen});
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;

@@ -2,7 +2,7 @@
 
 #include "palette/PaletteGeometry.h"
 #include "types/TColor.h"
-#include "zoom/PressOrDrag.h"
+#include "ui/TouchEvents.h"
 
 #include <QWidget>
 
@@ -45,6 +45,5 @@ private:
     const SettingsState& settings_;
     std::function<TColor()> currentColor_;
     std::int32_t swatchHeight_ = 50;
-    TouchTrack touch_;
-    quint64 touchStarted_ = 0;
+    TouchFollower touch_;
 };

@@ -18,7 +18,6 @@ public:
     PalettePanel(const SettingsState& settings, std::function<TColor()> currentColor,
                  QWidget* parent);
 
-    std::int32_t SwatchHeight() const { return swatchHeight_; }
     // Where the swatches and the disc lie at the panel's present size.
     PaletteGeometry Geometry() const;
     // Repaints only the disc, after the current colour changed.

@@ -307,7 +307,8 @@ private slots:
         auto* palette = Child<PalettePanel>(*form, "PaintBox1");
         QSignalSpy picks(palette, &PalettePanel::EntryClicked);
         const auto middle = [&](int entry) {
-            const TRect s = palette->Geometry().Swatch(entry, palette->SwatchHeight());
+            const PaletteGeometry geometry = palette->Geometry();
+            const TRect s = geometry.Swatch(entry, geometry.SwatchHeight());
             return QPoint((s.Left + s.Right) / 2, (s.Top + s.Bottom) / 2);
         };
         QTest::touchEvent(palette, TouchScreen()).press(0, middle(5), palette);

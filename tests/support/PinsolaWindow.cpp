@@ -39,7 +39,8 @@ void ClickPicture(TMainForm& form, QPoint at) {
 
 void PickColor(TMainForm& form, int entry) {
     auto* palette = Child<PalettePanel>(form, "PaintBox1");
-    const TRect swatch = palette->Geometry().Swatch(entry, palette->SwatchHeight());
+    const PaletteGeometry geometry = palette->Geometry();
+    const TRect swatch = geometry.Swatch(entry, geometry.SwatchHeight());
     QTest::mouseClick(palette, Qt::LeftButton, {},
                       QPoint((swatch.Left + swatch.Right) / 2, (swatch.Top + swatch.Bottom) / 2));
 }

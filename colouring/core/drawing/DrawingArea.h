@@ -34,7 +34,6 @@ public:
     // From now on the clicks keep a history of up to maxSteps fills for Undo and Redo. A
     // picture drawn into the area starts a new history.
     void KeepHistory(int maxSteps);
-    const FillHistory* History() const { return history_ ? &*history_ : nullptr; }
     // Take back the latest fill, or put back the one taken back last; return the changed
     // rectangle, empty when there is nothing to do or no history is kept.
     QRect Undo();

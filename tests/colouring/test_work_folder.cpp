@@ -1,4 +1,4 @@
-#include "durablefiles/DurableSteps.h"
+#include "support/DurableStepWatch.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestPictures.h"
 #include "types/PinsolaError.h"

@@ -62,7 +62,7 @@ class TestPinsolaAccessibility : public QObject {
 private slots:
     void init() {
         folder_ = std::make_unique<ProgramFolder>();
-        WriteBmp(folder_->Templates() + "mřížka.bmp", GridPicture(6, 4, 40, 4));
+        WriteBmp(folder_->Templates() + "mřížka.bmp", GridPicture({6, 4, 40, 4}));
         WriteBmp(folder_->Templates() + "pokoje.bmp", TwoRooms(QSize(300, 200)));
     }
 

@@ -1,5 +1,6 @@
 #include "support/PinsolaWindow.h"
 
+#include "ui/ImageView.h"
 #include "ui/PalettePanel.h"
 
 #include <QFile>
@@ -35,6 +36,19 @@ std::unique_ptr<TMainForm> StartActive(const QString& programDir, const QByteArr
 
 void ClickPicture(TMainForm& form, QPoint at) {
     QTest::mouseClick(Child(form, "Image1"), Qt::LeftButton, {}, at);
+}
+
+QPoint CellCentre(const TMainForm& form, const GridShape& grid, int column, int row) {
+    const TRect& r = form.Area().PictureRect();
+    const QImage picture = GridPicture(grid);
+    const double x = grid.Line + column * (grid.Cell + grid.Line) + grid.Cell / 2.0;
+    const double y = grid.Line + row * (grid.Cell + grid.Line) + grid.Cell / 2.0;
+    return QPoint(int(r.Left + x * (r.Right - r.Left) / picture.width()),
+                  int(r.Top + y * (r.Bottom - r.Top) / picture.height()));
+}
+
+ImageView* View(const TMainForm& form) {
+    return Child<ImageView>(form, "Image1");
 }
 
 void PickColor(TMainForm& form, int entry) {

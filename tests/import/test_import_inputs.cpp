@@ -59,7 +59,7 @@ void CheckPureBlackAndWhiteBitmap(const QString& path) {
 bool FillStaysInside(const QString& path, QSize screen) {
     const QSize size = DrawingAreaFor(screen);
     DrawingArea area;
-    if (!area.LoadPicture(path, true, size.width(), size.height()))
+    if (!area.LoadTemplate(path, size.width(), size.height()))
         return false;
     const TRect r = area.PictureRect();
     const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;

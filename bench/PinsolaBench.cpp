@@ -8,6 +8,8 @@
 #include "chooser/ChooserGrid.h"
 #include "cleaning/MakeTemplate.h"
 #include "drawing/DrawingArea.h"
+#include "import/ColoringPages.h"
+#include "import/PhotographedPage.h"
 #include "regions/MarkBand.h"
 #include "regions/PaintFocusMark.h"
 #include "regions/RegionMap.h"
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -55,6 +58,7 @@ const char* const Usage =
     "  pinsola-bench make-case NAME W H OUT.bmp\n"
     "  pinsola-bench import FILE [--repeat N]\n"
     "  pinsola-bench make-page W H OUT.png\n"
+    "  pinsola-bench make-photo SEED W H OUT.jpg\n"
     "  pinsola-bench focus W H [TEMPLATE.bmp] [--regions N] [--repeat N]\n"
     "  pinsola-bench chooser W H [--count N] [--repeat N]\n"
     "NAME is one of open, spiral, maze, serpentine, grid-cell. N may be decimal or 0x hex;\n"
@@ -133,7 +137,7 @@ qint64 ChangedPixels(const QImage& before, const QImage& after) {
 // Shows the picture as a work copy, 1:1 in an area of its own size; returns that size.
 QSize LoadAsWorkCopy(const QString& path, DrawingArea& area) {
     const std::optional<QImage> picture = ReadBitmapFile(path);
-    if (!picture || !area.LoadPicture(path, false, picture->width(), picture->height()))
+    if (!picture || !area.LoadWorkCopy(path, std::nullopt, picture->width(), picture->height()))
         throw Failure{QStringLiteral("cannot read %1").arg(path)};
     return picture->size();
 }
@@ -161,9 +165,9 @@ void Draw(const Arguments& args) {
     const int width = args.Int(1), height = args.Int(2);
     DrawingArea area;
     // Once untimed: the program draws into an area that already has its size.
-    if (!area.LoadPicture(path, true, width, height))
+    if (!area.LoadTemplate(path, width, height))
         throw Failure{QStringLiteral("cannot read %1").arg(path)};
-    const auto draw = [&] { area.LoadPicture(path, true, width, height); };
+    const auto draw = [&] { area.LoadTemplate(path, width, height); };
     Report(qint64(width) * height, Time(
                                        args.Repeats, [] {}, draw));
 }
@@ -223,9 +227,35 @@ void MakePage(const Arguments& args) {
         throw Failure{QStringLiteral("cannot write %1").arg(out)};
 }
 
+// A colouring page of our own printed on A4 and photographed lying on a wooden desk as a phone
+// takes it: the sheet over 55 to 80 % of a W x H frame, each corner moved by up to 8 % in
+// perspective, a warm cast, a vignette, a hard shadow over one corner; JPEG at quality 80.
+void MakePhoto(const Arguments& args) {
+    if (args.Positional.size() != 4)
+        throw UsageError{};
+    TablePhoto how;
+    how.Seed = quint32(args.Int(0));
+    how.Frame = QSize(args.Int(1), args.Int(2));
+    if (how.Frame.width() < 64 || how.Frame.height() < 64)
+        throw UsageError{};
+    QRandomGenerator random(how.Seed);
+    how.SheetShare = 0.55 + 0.25 * random.generateDouble();
+    how.Warmth = 0.2 + 0.2 * random.generateDouble();
+    how.Shadow = 0.4 + 0.25 * random.generateDouble();
+    const double sheetPixels = std::sqrt(how.SheetShare * how.Frame.width() * how.Frame.height() *
+                                         SheetWidthMm / SheetHeightMm);
+    const PhotoOnTable photo =
+        PhotographOnTable(ColoringPage(how.Seed).Sheet(int(sheetPixels)), how);
+    const QString out = args.Positional[3];
+    QImageWriter writer(out, "jpg");
+    writer.setQuality(80);
+    if (!writer.write(photo.Frame))
+        throw Failure{QStringLiteral("cannot write %1").arg(out)};
+}
+
 // One conversion of pinsola-import for a 1920 x 1080 screen, in its two halves: decoding the
-// file's first page, and cleaning it into a template (levelling the light included). The goal is
-// cleaning at most 3 times the decoding.
+// file's first page, and cleaning it into a template (finding and straightening a photographed
+// sheet and levelling the light included). The goal is cleaning at most 3 times the decoding.
 void Import(const Arguments& args) {
     if (args.Positional.size() != 1)
         throw UsageError{};
@@ -281,7 +311,7 @@ void Focus(const Arguments& args) {
     }
     DrawingArea area;
     const auto draw = [&] {
-        if (!area.LoadPicture(path, true, width, height))
+        if (!area.LoadTemplate(path, width, height))
             throw Failure{QStringLiteral("cannot read %1").arg(path)};
     };
     const std::vector<double> drawing = Time(
@@ -410,7 +440,8 @@ int main(int argc, char* argv[]) {
     const std::pair<const char*, void (*)(const Arguments&)> commands[] = {
         {"fill", Fill},          {"draw", Draw},          {"navigate", Navigate},
         {"memset", Memset},      {"make-case", MakeCase}, {"import", Import},
-        {"make-page", MakePage}, {"focus", Focus},        {"chooser", Chooser}};
+        {"make-page", MakePage}, {"focus", Focus},        {"make-photo", MakePhoto},
+        {"chooser", Chooser}};
     try {
         for (const auto& [name, run] : commands)
             if (!words.isEmpty() && words.front() == QLatin1String(name)) {

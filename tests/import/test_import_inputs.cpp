@@ -59,7 +59,7 @@ void CheckPureBlackAndWhiteBitmap(const QString& path) {
 bool FillStaysInside(const QString& path, QSize screen) {
     const QSize size = DrawingAreaFor(screen);
     DrawingArea area;
-    if (!area.LoadPicture(path, true, size.width(), size.height()))
+    if (!area.LoadTemplate(path, size.width(), size.height()))
         return false;
     const TRect r = area.PictureRect();
     const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
@@ -365,20 +365,67 @@ private slots:
         QVERIFY(!failures[0].contains("words of the user"));
     }
 
+    // Every input the tests make that is no photo of a sheet on a table (clean drawings, a scan-
+    // like page, a page photographed filling the frame, a photo of a scene): no sheet is found,
+    // and the template comes out bit for bit as with straightening off.
+    void pagesWithoutASheetGoOnAsTheyCame_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<std::function<void(const QString&)>>("write");
+        using Write = std::function<void(const QString&)>;
+        const QSize area = DrawingAreaFor({1920, 1080});
+        QTest::newRow("noisy JPEG circle") << "circle.jpg" << Write(WriteNoisyJpegCircle);
+        QTest::newRow("transparent PNG") << "clear.png" << Write(WriteTransparentPng);
+        QTest::newRow("SVG") << "drawing.svg" << Write(WriteSvg);
+        QTest::newRow("two-page PDF") << "book.pdf" << Write(WriteTwoPagePdf);
+        QTest::newRow("broken outline")
+            << "broken.png"
+            << Write([area](const QString& path) { WriteBrokenOutline(path, area, 2); });
+        QTest::newRow("A4 300 dpi, 1-pixel lines") << "page.png" << Write(WriteThinLinePage);
+        QTest::newRow("outline page") << "outline.png" << Write(WriteOutlinePage);
+        QTest::newRow("page photographed filling the frame")
+            << "photo.jpg" << Write(WritePhotographedPage);
+        QTest::newRow("photo of a scene") << "scene.jpg" << Write(WritePhoto);
+        for (const SvgFeature& feature : SvgFeatures(features_.path()))
+            QTest::newRow("SVG, " + feature.Name)
+                << "feature.svg" << Write([drawing = feature.Drawing](const QString& path) {
+                       WriteBytes(path, drawing);
+                   });
+    }
+    void pagesWithoutASheetGoOnAsTheyCame() {
+        QFETCH(QString, input);
+        QFETCH(std::function<void(const QString&)>, write);
+        QTemporaryDir dir;
+        write(dir.filePath(input));
+        const std::unique_ptr<PageSource> source =
+            OpenPageSource(dir.filePath(input), BuiltSvgRenderProgram());
+        TemplateOptions straightened, asItIs;
+        straightened.Area = asItIs.Area = DrawingAreaFor({1920, 1080});
+        asItIs.Straighten = false;
+        for (int page = 0; page < source->PageCount(); ++page) {
+            const QImage rendered = source->Render(page, straightened.Area);
+            const TemplatePicture made = MakeTemplate(rendered, straightened);
+            QVERIFY(!made.Straightened);
+            QCOMPARE(made.Image, MakeTemplate(rendered, asItIs).Image);
+        }
+    }
+
     // Each is refused within the render limits of the drawing area "Add to Pinsola" converts for
     // without a display, with one line naming the limit it hit, and the next input converts. The
-    // blurs outgrow both limits; which they meet first depends on the processor's speed.
+    // blurs outgrow both limits; which they meet first depends on the processor's speed. On a busy
+    // machine the child may reach the wall-clock limit before its processor time runs out.
     void hostileSvgIsRefusedWithinTheLimits_data() {
         const RenderLimits limits = RenderLimitsFor(DrawingAreaFor({1920, 1080}));
         const QString memory =
             QStringLiteral("needs more than %1 MB to draw").arg(limits.MemoryMegabytes);
         const QString time = QStringLiteral("took longer than %1 s to draw").arg(limits.CpuSeconds);
+        const QString wall =
+            QStringLiteral("took longer than %1 s to draw").arg(limits.WallSeconds);
         const std::vector<QStringList> reasons{
             {"is too large: it embeds a picture of 40000 x 40000 pixels, the limit is 64 "
              "megapixels"},
             {"is too large: it unpacks to more than 256 MB"},
-            {time},
-            {memory, time},
+            {time, wall},
+            {memory, time, wall},
             {memory}};
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("bytes");

@@ -4,6 +4,7 @@
 #include "job/TemplateNames.h"
 #include "sources/ImportError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -102,6 +103,11 @@ void ImportJob::ConvertPage(int pageIndex) {
         }
         ++written_;
         report_({ImportEvent::Kind::Written, input_, target});
+        if (picture.Straightened)
+            report_({ImportEvent::Kind::Straightened, input_,
+                     where + QCoreApplication::translate(
+                                 "ImportJob", "the sheet was found in the photo and straightened"),
+                     picture.Image});
     } catch (const ImportError& error) {
         Fail(where + error.Reason());
     } catch (const std::bad_alloc&) {

@@ -1,11 +1,12 @@
-// The work folder fails while the work is being saved: on an arrow press and on closing. The
-// work copy and its frame file move in together or not at all.
+// The work folder fails while the work is being saved: on an arrow press, on choosing a picture
+// in the chooser and on closing. The work copy and its frame file move in together or not at all.
 
 #include "FaultSupport.h"
 #include "support/DurableStepWatch.h"
 #include "support/ProgramFolder.h"
 #include "support/SmallDisk.h"
 #include "support/TestPictures.h"
+#include "ui/PictureChooser.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@
 namespace {
 
 enum class Fault { Unwritable, Removed, Full };
-enum class Action { Arrow, Close };
+enum class Action { Arrow, Chooser, Close };
 
 // A fault that lasts as long as the object.
 class InjectedFault {
@@ -145,13 +146,31 @@ class TestSaveFaults : public QObject {
     std::unique_ptr<ProgramFolder> folder_;
 
     void Press(TMainForm& form, const char* arrow) { Child<QToolButton>(form, arrow)->click(); }
+    // Opens the chooser with Home and chooses the next picture, b, with the keys.
+    static void ChooseNext(TMainForm& form) {
+        QTest::keyClick(&form, Qt::Key_Home);
+        auto* chooser = form.findChild<PictureChooser*>(QStringLiteral("PictureChooser"));
+        QVERIFY(chooser);
+        QTest::keyClick(chooser, Qt::Key_Right);
+        QTest::keyClick(chooser, Qt::Key_Return);
+    }
+    void Act(TMainForm& form, Action action) {
+        if (action == Action::Arrow)
+            Press(form, "SpeedButton2");
+        else
+            ChooseNext(form);
+    }
 
     // Starts the program, colours a, leaves it and comes back, so that a work copy exists, and
     // then colours on: what is on screen differs from what is saved.
-    std::unique_ptr<TMainForm> StartWithSavedWork(bool clearOnClose) {
-        WriteAll(folder_->Path() + "nastaveni.ini",
-                 clearOnClose ? "otevripromaz_temp=0\n"
-                              : "otevripromaz_temp=0\nzavripromaz_temp=0\n");
+    // The chooser's key only where a row chooses.
+    std::unique_ptr<TMainForm> StartWithSavedWork(bool clearOnClose,
+                                                  Action action = Action::Arrow) {
+        QByteArray settings =
+            clearOnClose ? "otevripromaz_temp=0\n" : "otevripromaz_temp=0\nzavripromaz_temp=0\n";
+        if (action == Action::Chooser)
+            settings += "tlacitko_obrazky=1\n";
+        WriteAll(folder_->Path() + "nastaveni.ini", settings);
         WriteBmp(folder_->Templates() + "a.bmp", SolidImage(640, 480, White));
         WriteBmp(folder_->Templates() + "b.bmp", SolidImage(300, 800, White));
         auto form = StartPinsola(folder_->Path());
@@ -182,6 +201,11 @@ private slots:
             << Fault::Unwritable << Action::Arrow << false << cannotCreate;
         QTest::newRow("removed, arrow") << Fault::Removed << Action::Arrow << false << cannotCreate;
         QTest::newRow("full, arrow") << Fault::Full << Action::Arrow << false << cannotCreate;
+        QTest::newRow("unwritable, chooser")
+            << Fault::Unwritable << Action::Chooser << false << cannotCreate;
+        QTest::newRow("removed, chooser")
+            << Fault::Removed << Action::Chooser << false << cannotCreate;
+        QTest::newRow("full, chooser") << Fault::Full << Action::Chooser << false << cannotCreate;
         QTest::newRow("unwritable, close")
             << Fault::Unwritable << Action::Close << false << cannotCreate;
         QTest::newRow("removed, close") << Fault::Removed << Action::Close << false << cannotCreate;
@@ -198,7 +222,7 @@ private slots:
         QFETCH(bool, clearOnClose);
         QFETCH(QString, error);
         const QString work = folder_->Work();
-        auto form = StartWithSavedWork(clearOnClose);
+        auto form = StartWithSavedWork(clearOnClose, action);
         QVERIFY(form);
         const QByteArray savedCopy = ReadAll(work + "a.bmp");
         const QByteArray savedFrame = ReadAll(work + "a.bmp.~rt");
@@ -210,10 +234,10 @@ private slots:
         {
             const InjectedFault injected(fault, folder_->Path());
             ErrorBoxCatcher boxes;
-            if (action == Action::Arrow)
-                Press(*form, "SpeedButton2");
-            else
+            if (action == Action::Close)
                 QCOMPARE(form->close(), error.isEmpty());
+            else
+                Act(*form, action);
             if (error.isEmpty()) {
                 QCOMPARE(boxes.Texts, QStringList());
                 QCOMPARE(ReadAll(work + "a.bmp"), savedCopy);
@@ -222,6 +246,8 @@ private slots:
             QTRY_COMPARE(boxes.Texts, QStringList{error.arg(work)});
             QVERIFY(form->isVisible());
             QVERIFY(SceneOf(*form) == before);
+            // The picture, not the chooser, is left on screen.
+            QTRY_VERIFY(!form->findChild<PictureChooser*>());
         }
         QCOMPARE(ReadAll(work + "a.bmp"), savedCopy);
         QCOMPARE(ReadAll(work + "a.bmp.~rt"), savedFrame);
@@ -230,11 +256,11 @@ private slots:
 
         // The fault is gone: the same action now goes through.
         ErrorBoxCatcher boxes;
-        if (action == Action::Arrow) {
-            Press(*form, "SpeedButton2");
-            QCOMPARE(form->CurrentFile(), folder_->Templates() + "b.bmp");
-        } else {
+        if (action == Action::Close) {
             QVERIFY(form->close());
+        } else {
+            Act(*form, action);
+            QTRY_COMPARE(form->CurrentFile(), folder_->Templates() + "b.bmp");
         }
         QCOMPARE(boxes.Texts, QStringList());
         if (!clearOnClose) {

@@ -327,6 +327,22 @@ def main():
         write("corpus/plain_bitmap", f"width_{width}", plain_bitmap(width, 3))
     write("corpus/plain_bitmap", "top_down", plain_bitmap(5, 2, top_down=True))
 
+    # The thumbnail sampler's: a box and a part (struct below), then a file of each row padding,
+    # top-down, larger than the box, cut to a part, and a 24-bit layout left to Qt.
+    def thumbnail_input(box, part, data):
+        return struct.pack("<BBbbBB", box[0] - 1, box[1] - 1, *part) + data
+    whole = (0, 0, 0, 0)
+    for width in range(1, 5):
+        write("corpus/thumbnail", f"width_{width}", thumbnail_input((2, 2), whole, plain_bitmap(width, 3)))
+    write("corpus/thumbnail", "top_down",
+          thumbnail_input((3, 3), whole, plain_bitmap(7, 5, top_down=True)))
+    write("corpus/thumbnail", "larger_than_box",
+          thumbnail_input((8, 6), whole, plain_bitmap(41, 30)))
+    write("corpus/thumbnail", "part", thumbnail_input((4, 4), (3, 2, 20, 12), plain_bitmap(33, 17)))
+    write("corpus/thumbnail", "part_past_picture",
+          thumbnail_input((5, 5), (-4, 10, 200, 200), plain_bitmap(13, 21, top_down=True)))
+    write("corpus/thumbnail", "24bit_v5", thumbnail_input((4, 4), whole, all_variants["24bit_v5"]))
+
     write("corpus/settings", "shipped", (HERE / "../../resources/nastaveni.ini").read_bytes())
     for name, text in SETTINGS.items():
         write("corpus/settings", name, text)

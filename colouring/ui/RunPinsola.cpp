@@ -2,6 +2,7 @@
 
 #include "errorbox/ErrorBox.h"
 #include "paths/ProgramPaths.h"
+#include "translations/ProgramTranslations.h"
 #include "ui/MainForm.h"
 #include "ui/RaiseRequests.h"
 #include "workfolder/WorkFolderLock.h"
@@ -44,6 +45,7 @@ int RunPinsola(int argc, char* argv[]) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Pinsola"));
+    InstallProgramTranslations(QStringLiteral("pinsola"));
 
     StartupParams params;
     params.ProgramDir = QApplication::applicationDirPath() + QLatin1Char('/');

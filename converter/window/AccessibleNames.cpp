@@ -1,6 +1,7 @@
 #include "window/AccessibleNames.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -41,20 +42,23 @@ void NameControlsForScreenReaders(QWidget* form1) {
     for (const auto& [label, edit] : buddies)
         Named<QLabel>(form1, label)->setBuddy(Named(form1, edit));
 
-    SetName(form1, "TrackBarR", QStringLiteral("R"));
-    SetName(form1, "TrackBarG", QStringLiteral("G"));
-    SetName(form1, "TrackBarB", QStringLiteral("B"));
-    SetName(form1, "SpeedButton1", QStringLiteral("Apply RGB - HEX"));
-    SetName(form1, "SpeedButton2", QStringLiteral("Apply BGR - HEX"));
-    SetName(form1, "SpeedButton3", QStringLiteral("Apply Index c."));
+    //: The red slider's name for screen readers, as its label.
+    SetName(form1, "TrackBarR", QCoreApplication::translate("TForm1", "R"));
+    SetName(form1, "TrackBarG", QCoreApplication::translate("TForm1", "G"));
+    SetName(form1, "TrackBarB", QCoreApplication::translate("TForm1", "B"));
+    //: The tick button beside the RGB hex field, for screen readers.
+    SetName(form1, "SpeedButton1", QCoreApplication::translate("TForm1", "Apply RGB - HEX"));
+    SetName(form1, "SpeedButton2", QCoreApplication::translate("TForm1", "Apply BGR - HEX"));
+    SetName(form1, "SpeedButton3", QCoreApplication::translate("TForm1", "Apply Index c."));
     for (const char* bevel : {"Bevel1", "Bevel2"})
         SetName(form1, bevel, Named(form1, bevel)->toolTip());
-    SetName(form1, "Panel1", QStringLiteral("Colour"));
+    //: The colour swatch, for screen readers.
+    SetName(form1, "Panel1", QCoreApplication::translate("TForm1", "Colour"));
 }
 
 void NameAboutBoxForScreenReaders(QWidget* aboutBox) {
-    SetName(aboutBox, "AboutPanel", QStringLiteral("About Chromik"));
-    SetName(aboutBox, "ProgramIcon", QStringLiteral("Program icon"));
+    SetName(aboutBox, "AboutPanel", QCoreApplication::translate("TAboutBox", "About Chromik"));
+    SetName(aboutBox, "ProgramIcon", QCoreApplication::translate("TAboutBox", "Program icon"));
 }
 
 void InstallAccessibleRoles() {

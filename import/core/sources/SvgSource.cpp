@@ -3,6 +3,8 @@
 #include "sources/ImportError.h"
 #include "sources/VectorSize.h"
 
+#include <QCoreApplication>
+
 #include <librsvg/rsvg.h>
 
 #include <cmath>
@@ -42,7 +44,8 @@ public:
                                             gsize(document.size()), &error);
         const ErrorPointer owned(error);
         if (!handle_)
-            throw ImportError(QStringLiteral("cannot be decoded: not a valid SVG drawing (%1)")
+            throw ImportError(QCoreApplication::translate(
+                                  "ImportError", "cannot be decoded: not a valid SVG drawing (%1)")
                                   .arg(Reason(error)));
         size_ = DeclaredSize(handle_);
         if (!(std::isfinite(size_.width()) && std::isfinite(size_.height()) && size_.width() > 0 &&
@@ -60,7 +63,8 @@ public:
     QImage Render(int, QSize area) override {
         const QSize size = VectorRenderSize(size_, area);
         if (size.isEmpty())
-            throw ImportError(QStringLiteral("is empty: the drawing has no size"));
+            throw ImportError(
+                QCoreApplication::translate("ImportError", "is empty: the drawing has no size"));
         // Drawn on white paper: the page the cleaning takes.
         QImage page(size, QImage::Format_RGB32);
         page.fill(Qt::white);
@@ -76,7 +80,8 @@ public:
         cairo_surface_destroy(surface);
         if (!drawn)
             throw ImportError(
-                QStringLiteral("cannot be decoded: the drawing could not be drawn (%1)")
+                QCoreApplication::translate(
+                    "ImportError", "cannot be decoded: the drawing could not be drawn (%1)")
                     .arg(Reason(error)));
         return page;
     }

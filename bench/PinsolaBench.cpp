@@ -13,6 +13,7 @@
 #include "regions/RegionNavigation.h"
 #include "sources/ImportError.h"
 #include "sources/PageSource.h"
+#include "sources/SvgRenderChild.h"
 #include "support/FillCases.h"
 #include "ui/PictureViewPaint.h"
 
@@ -216,7 +217,8 @@ void Import(const Arguments& args) {
     const QString path = args.Positional[0];
     const TemplateOptions options;
     QImage page;
-    const auto decode = [&] { page = OpenPageSource(path)->Render(0, options.Area); };
+    const QString svgRenderer = FindSvgRenderProgram(QCoreApplication::applicationDirPath());
+    const auto decode = [&] { page = OpenPageSource(path, svgRenderer)->Render(0, options.Area); };
     const std::vector<double> decoding = Time(
         args.Repeats, [] {}, decode);
     // Each cleaning takes over a copy of the page made before its clock starts, as the tool

@@ -21,7 +21,8 @@ const char* const Description = QT_TRANSLATE_NOOP(
     "black-and-white templates for Pinsola, one 24-bit bitmap per picture or page, written into\n"
     "Pinsola's templates folder. Existing templates are kept unless --force is given.\n"
     "\n"
-    "Inputs above 256 MB, pictures above 64 megapixels and PDFs above 500 pages are refused.\n"
+    "Inputs above 256 MB, pictures above 64 megapixels and PDFs above 500 pages are refused,\n"
+    "and so are SVG drawings that need more memory or time to draw than a page does.\n"
     "Exit status: 0 when every input gave its templates, 1 when any failed, 2 for bad usage.");
 
 struct Options {

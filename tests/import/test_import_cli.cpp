@@ -1,6 +1,7 @@
 // The pinsola-import executable as a user runs it: options, exit status, the default templates
 // folder beside the executable, output lines and progress on a terminal.
 #include "ImportInputs.h"
+#include "ImportRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,13 +35,16 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-// A portable program folder holding a copy of the tool, so that its default folder is this
-// folder's predlohy/.
+// A portable program folder holding a copy of the tool and its render child, so that its
+// default folder is this folder's predlohy/.
 struct ProgramCopy {
     QTemporaryDir Dir;
     QString Tool() const { return Dir.filePath("pinsola-import"); }
     QString Templates() const { return Dir.filePath("predlohy"); }
-    ProgramCopy() { QFile::copy(QStringLiteral(IMPORT_TOOL), Tool()); }
+    ProgramCopy() {
+        QFile::copy(QStringLiteral(IMPORT_TOOL), Tool());
+        QFile::copy(BuiltSvgRenderProgram(), Dir.filePath("pinsola-import-render"));
+    }
 };
 
 } // namespace
@@ -153,6 +157,26 @@ private slots:
         QVERIFY(result.Err.contains("pinsola-import: " + dir.filePath("missing.png") +
                                     ": no such file\n"));
         QVERIFY(QFile::exists(dir.filePath("out/drawing.bmp")));
+    }
+
+    // A drawing that hits a render limit gives one line that names the limit, and the status 1.
+    void aDrawingPastALimitIsRefusedInOneLine() {
+        ProgramCopy program;
+        // A renderer that runs out of processor time at once.
+        QFile renderer(program.Dir.filePath("pinsola-import-render"));
+        QVERIFY(renderer.remove() && renderer.open(QIODevice::WriteOnly));
+        renderer.write("#!/bin/sh\nkill -XCPU $$\n");
+        renderer.close();
+        QVERIFY(renderer.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        WriteSvg(program.Dir.filePath("drawing.svg"));
+        const Result result =
+            Run(program.Tool(), {"--size", "320x240", "drawing.svg"}, program.Dir.path());
+        QCOMPARE(result.Status, 1);
+        QCOMPARE(result.Err.count("pinsola-import: "), 1);
+        QVERIFY2(
+            result.Err.contains("pinsola-import: drawing.svg: took longer than 10 s to draw\n"),
+            qPrintable(result.Err));
+        QVERIFY(!QFile::exists(program.Templates()));
     }
 
     void showsProgressOnATerminal() {

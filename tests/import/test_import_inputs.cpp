@@ -1,7 +1,9 @@
 // Generated inputs of every kind through the whole conversion: the templates are pure black and
 // white 24-bit bitmaps, Pinsola's own fill stays inside their outlines on two screen sizes, SVG
 // features draw as the same drawing in plain paths, a photographed page keeps its areas, names
-// and the skip rule hold, and bad inputs fail with a reason while the others still convert.
+// and the skip rule hold, bad inputs fail with a reason while the others still convert, and
+// hostile SVG drawings are refused within the render limits.
+#include "HostileSvgs.h"
 #include "ImportInputs.h"
 #include "ImportRun.h"
 #include "PhotographedPage.h"
@@ -9,6 +11,7 @@
 #include "TemplateMeasures.h"
 #include "drawing/DrawingArea.h"
 #include "sources/DrawingAreaSize.h"
+#include "sources/RenderLimits.h"
 #include "support/TestPictures.h"
 
 #include <QDir>
@@ -320,6 +323,25 @@ private slots:
         QTest::newRow("SVG with an outside entity")
             << "entity.svg" << Write(WriteSvgWithOutsideEntity)
             << "cannot be decoded: not a valid SVG drawing";
+        QTest::newRow("SVG without a size") << "empty.svg" << Write([](const QString& p) {
+            WriteBytes(p, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+        }) << "is empty: the drawing declares no size";
+        QTest::newRow(".svgz cut short") << "cut.svgz" << Write([](const QString& p) {
+            const QByteArray whole = Gzip(QByteArray("<svg/>").repeated(1000));
+            WriteBytes(p, whole.left(whole.size() / 2));
+        }) << "cannot be decoded: the compressed drawing is damaged or cut short";
+        // Its header read, the picture is never decoded; blanks may break up base64.
+        QTest::newRow("SVG embedding a 20000 x 20000 picture")
+            << "picture.svg" << Write([](const QString& p) {
+                   QByteArray data = PngHeaderOnly(20000, 20000).toBase64();
+                   for (qsizetype i = data.size() - 8; i > 0; i -= 8)
+                       data.insert(i, "\n  ");
+                   WriteBytes(p, R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">)"
+                                 R"(<image width="9" height="9" href="DATA:image/png;base64,)" +
+                                     data + R"("/></svg>)");
+               })
+            << "is too large: it embeds a picture of 20000 x 20000 pixels, the limit is 64 "
+               "megapixels";
     }
     void badInputsFailWithAReasonAndTheOthersConvert() {
         QFETCH(QString, input);
@@ -341,6 +363,49 @@ private slots:
         QVERIFY2(failures[0].startsWith("pinsola-import: " + bad + ": "), qPrintable(failures[0]));
         QVERIFY2(failures[0].contains(reason), qPrintable(failures[0]));
         QVERIFY(!failures[0].contains("words of the user"));
+    }
+
+    // Each is refused within the render limits of the drawing area "Add to Pinsola" converts for
+    // without a display, with one line naming the limit it hit, and the next input converts. The
+    // blurs outgrow both limits; which they meet first depends on the processor's speed.
+    void hostileSvgIsRefusedWithinTheLimits_data() {
+        const RenderLimits limits = RenderLimitsFor(DrawingAreaFor({1920, 1080}));
+        const QString memory =
+            QStringLiteral("needs more than %1 MB to draw").arg(limits.MemoryMegabytes);
+        const QString time = QStringLiteral("took longer than %1 s to draw").arg(limits.CpuSeconds);
+        const std::vector<QStringList> reasons{
+            {"is too large: it embeds a picture of 40000 x 40000 pixels, the limit is 64 "
+             "megapixels"},
+            {"is too large: it unpacks to more than 256 MB"},
+            {time},
+            {memory, time},
+            {memory}};
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("reasons");
+        const std::vector<HostileSvg> drawings = HostileSvgs();
+        QCOMPARE(drawings.size(), reasons.size());
+        for (std::size_t i = 0; i < drawings.size(); ++i)
+            QTest::newRow(drawings[i].Name.constData())
+                << drawings[i].FileName << drawings[i].Bytes << reasons[i];
+    }
+    void hostileSvgIsRefusedWithinTheLimits() {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, reasons);
+        QTemporaryDir dir;
+        const QString hostile = dir.filePath(fileName), good = dir.filePath("good.svg");
+        WriteBytes(hostile, bytes);
+        WriteSvg(good);
+        const ImportRun run = RunWithin(std::chrono::minutes(5), [&] {
+            return RunImportJob({hostile, good}, dir.filePath("out"), DrawingAreaFor({1920, 1080}));
+        });
+        const QStringList failures = run.Lines(ImportEvent::Kind::Failed);
+        QCOMPARE(failures.size(), 1);
+        const QString prefix = "pinsola-import: " + hostile + ": ";
+        QVERIFY2(failures[0].startsWith(prefix) && reasons.contains(failures[0].mid(prefix.size())),
+                 qPrintable(failures[0]));
+        QCOMPARE(run.Written, 1);
     }
 
     void aPhotoIsWrittenWithAWarning() {

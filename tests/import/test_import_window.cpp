@@ -1,6 +1,7 @@
 // The outcome window of --gui: it converts, then says how many templates were added and which
 // inputs failed and why; a usage error is shown in the standard error box.
 #include "ImportInputs.h"
+#include "ImportRun.h"
 #include "cli/RunImport.h"
 #include "gui/ImportWindow.h"
 #include "support/ErrorBoxCatcher.h"
@@ -24,6 +25,7 @@ private slots:
                                       dir.filePath("missing.png")};
         settings.Folder = dir.filePath("out");
         settings.Picture.Area = QSize(320, 240);
+        settings.SvgRenderProgram = BuiltSvgRenderProgram();
         ImportWindow window(settings);
         QSignalSpy finished(&window, &ImportWindow::ImportFinished);
         window.show();

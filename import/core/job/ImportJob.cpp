@@ -46,7 +46,7 @@ void ImportJob::OpenNextInput() {
     input_ = settings_.Inputs[nextInput_++];
     inputFailed_ = false;
     try {
-        source_ = OpenPageSource(input_);
+        source_ = OpenPageSource(input_, settings_.SvgRenderProgram);
         if (!source_->HasPages() || !settings_.Pages) {
             for (int i = 0; i < source_->PageCount(); ++i)
                 pagesLeft_.push_back(i);

@@ -17,6 +17,7 @@ struct ImportSettings {
     TemplateOptions Picture;
     std::optional<PageSelection> Pages; // of documents; all pages when empty
     bool Replace = false;               // --force
+    QString SvgRenderProgram;           // draws SVG drawings (FindSvgRenderProgram)
 };
 
 // What happened to one input or page, for the user.

@@ -28,9 +28,18 @@ QStringList ProgramArguments(int argc, char* argv[]) {
 
 // Only a terminal shows this; on the desktop, the window coming to the front says it.
 void ReportSecondStart(const QString& workDir, bool raised) {
-    std::fprintf(stderr, "pinsola: already running on the work folder %s; %s\n",
-                 qPrintable(QDir::toNativeSeparators(workDir)),
-                 raised ? "its window was brought to the front" : "it did not answer");
+    const QString folder = QDir::toNativeSeparators(workDir);
+    const QString text =
+        raised ? QCoreApplication::translate(
+                     "RunPinsola",
+                     "pinsola: already running on the work folder %1; its window was brought "
+                     "to the front")
+                     .arg(folder)
+               : QCoreApplication::translate(
+                     "RunPinsola", "pinsola: already running on the work folder %1; it did not "
+                                   "answer")
+                     .arg(folder);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
 } // namespace

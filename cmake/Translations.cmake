@@ -36,11 +36,15 @@ function(pinsola_translations program target)
 
   set(plurals ${PINSOLA_TRANSLATIONS_DIR}/source/${program}.ts)
   if(EXISTS ${plurals})
-    set_source_files_properties(${plurals} PROPERTIES OUTPUT_LOCATION
-                                ${CMAKE_CURRENT_BINARY_DIR}/source_plurals)
-    qt_add_lrelease(${target} TS_FILES ${plurals} NO_GLOBAL_TARGET
-                    QM_FILES_OUTPUT_VARIABLE plural_qm)
+    # Not qt_add_lrelease: it would name a second ${target}_lrelease beside the catalogues' one.
+    set(plural_dir ${CMAKE_CURRENT_BINARY_DIR}/source_plurals)
+    set(plural_qm ${plural_dir}/${program}.qm)
+    add_custom_command(
+      OUTPUT ${plural_qm}
+      COMMAND Qt6::lrelease -silent ${plurals} -qm ${plural_qm}
+      DEPENDS ${plurals}
+      VERBATIM)
     qt_add_resources(${target} ${target}_source_plurals PREFIX /translations/source
-                     BASE ${CMAKE_CURRENT_BINARY_DIR}/source_plurals FILES ${plural_qm})
+                     BASE ${plural_dir} FILES ${plural_qm})
   endif()
 endfunction()

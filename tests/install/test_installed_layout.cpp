@@ -69,6 +69,7 @@ private slots:
         QVERIFY(install.waitForFinished(120000));
         QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
         QVERIFY(QFileInfo(Prefix() + "/bin/pinsola").isExecutable());
+        QVERIFY(QFileInfo(Prefix() + "/bin/pinsola-settings").isExecutable());
         QCOMPARE(QDir(Shared() + "predlohy").entryList(QDir::Files), BundledNames);
         // Marks the shipped settings so that reading them shows; they list only defaults.
         QFile shipped(Shared() + "nastaveni.ini");

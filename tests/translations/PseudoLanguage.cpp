@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTabBar>
 
 PseudoLanguage::PseudoLanguage(const QString& program) {
     const QString path = QStringLiteral(PSEUDO_CATALOGUES "/%1_pseudo.qm").arg(program);
@@ -17,6 +18,9 @@ PseudoLanguage::~PseudoLanguage() {
 }
 
 bool IsData(const QString& text) {
+    // An absolute path.
+    if (text.startsWith(QLatin1Char('/')) && !text.contains(QLatin1Char('\n')))
+        return true;
     static const QRegularExpression data(QStringLiteral(
         "^([^\\p{L}]|\\d+x\\d+|#[0-9A-F]{6}|\\b[0-9A-F]{6}\\b|[\\w.-]+@[\\w.-]+|https?://\\S+)*$"));
     return data.match(text).hasMatch();
@@ -43,10 +47,14 @@ void CheckActions(QStringList& unmarked, const QWidget& menu) {
     }
 }
 
-// A dialog's standard button (Close, OK) is named by Qt, and translated by Qt's catalogue.
-bool QtsOwn(QAbstractButton* button) {
-    auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget());
-    return box && box->standardButton(button) != QDialogButtonBox::NoButton;
+// A dialog's standard button (Close, OK) and a tab bar's scroll buttons are named by Qt, and
+// translated by Qt's catalogue.
+bool QtsOwn(QWidget* widget) {
+    if (qobject_cast<QTabBar*>(widget->parentWidget()))
+        return true;
+    auto* box = qobject_cast<QDialogButtonBox*>(widget->parentWidget());
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    return box && button && box->standardButton(button) != QDialogButtonBox::NoButton;
 }
 
 } // namespace
@@ -60,7 +68,9 @@ QStringList UnmarkedTexts(QWidget& window, bool accessibleNames) {
         const QString name = widget->objectName();
         if (auto* label = qobject_cast<QLabel*>(widget))
             Check(unmarked, name, label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !QtsOwn(button))
+        if (QtsOwn(widget))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
             Check(unmarked, name, button->text());
         if (auto* menu = qobject_cast<QMenu*>(widget))
             CheckActions(unmarked, *menu);

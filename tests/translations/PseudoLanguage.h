@@ -23,10 +23,12 @@ private:
     bool loaded_ = false;
 };
 
-// Data, not words: no letter outside a size (640x480), a colour value or an address.
+// Data, not words: no letter outside a size (640x480), a colour value or an address; or an
+// absolute path.
 bool IsData(const QString& text);
 
 // The texts of a window and its controls without the mark, each as "where: text": the title,
-// labels, buttons (but Qt's standard ones), menu items, tooltips and, with accessibleNames,
-// accessible names and descriptions.
+// labels, buttons, menu items, tooltips and, with accessibleNames, accessible names and
+// descriptions. Controls Qt names itself (a dialog's standard buttons, a tab bar's scroll buttons)
+// are left to Qt's catalogue.
 QStringList UnmarkedTexts(QWidget& window, bool accessibleNames = true);

@@ -25,7 +25,7 @@ private slots:
         Offer(QStringLiteral("pt_BR"));
     }
     // The installed translators belong to the application.
-    void cleanup() { qDeleteAll(qApp->findChildren<QTranslator*>()); }
+    void cleanup() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
 
     void chosenFromTheUsersLanguages_data() {
         QTest::addColumn<QStringList>("languages");

@@ -7,6 +7,8 @@
 #include "bitmap/BitmapFile.h"
 #include "cleaning/MakeTemplate.h"
 #include "drawing/DrawingArea.h"
+#include "import/ColoringPages.h"
+#include "import/PhotographedPage.h"
 #include "regions/MarkBand.h"
 #include "regions/PaintFocusMark.h"
 #include "regions/RegionMap.h"
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -44,6 +47,7 @@ const char* const Usage =
     "  pinsola-bench make-case NAME W H OUT.bmp\n"
     "  pinsola-bench import FILE [--repeat N]\n"
     "  pinsola-bench make-page W H OUT.png\n"
+    "  pinsola-bench make-photo SEED W H OUT.jpg\n"
     "  pinsola-bench focus W H [TEMPLATE.bmp] [--regions N] [--repeat N]\n"
     "NAME is one of open, spiral, maze, serpentine, grid-cell. N may be decimal or 0x hex;\n"
     "a colour is 0x00BBGGRR, so 255 is red.\n";
@@ -208,9 +212,35 @@ void MakePage(const Arguments& args) {
         throw Failure{QStringLiteral("cannot write %1").arg(out)};
 }
 
+// A colouring page of our own printed on A4 and photographed lying on a wooden desk as a phone
+// takes it: the sheet over 55 to 80 % of a W x H frame, each corner moved by up to 8 % in
+// perspective, a warm cast, a vignette, a hard shadow over one corner; JPEG at quality 80.
+void MakePhoto(const Arguments& args) {
+    if (args.Positional.size() != 4)
+        throw UsageError{};
+    TablePhoto how;
+    how.Seed = quint32(args.Int(0));
+    how.Frame = QSize(args.Int(1), args.Int(2));
+    if (how.Frame.width() < 64 || how.Frame.height() < 64)
+        throw UsageError{};
+    QRandomGenerator random(how.Seed);
+    how.SheetShare = 0.55 + 0.25 * random.generateDouble();
+    how.Warmth = 0.2 + 0.2 * random.generateDouble();
+    how.Shadow = 0.4 + 0.25 * random.generateDouble();
+    const double sheetPixels = std::sqrt(how.SheetShare * how.Frame.width() * how.Frame.height() *
+                                         SheetWidthMm / SheetHeightMm);
+    const PhotoOnTable photo =
+        PhotographOnTable(ColoringPage(how.Seed).Sheet(int(sheetPixels)), how);
+    const QString out = args.Positional[3];
+    QImageWriter writer(out, "jpg");
+    writer.setQuality(80);
+    if (!writer.write(photo.Frame))
+        throw Failure{QStringLiteral("cannot write %1").arg(out)};
+}
+
 // One conversion of pinsola-import for a 1920 x 1080 screen, in its two halves: decoding the
-// file's first page, and cleaning it into a template (levelling the light included). The goal is
-// cleaning at most 3 times the decoding.
+// file's first page, and cleaning it into a template (finding and straightening a photographed
+// sheet and levelling the light included). The goal is cleaning at most 3 times the decoding.
 void Import(const Arguments& args) {
     if (args.Positional.size() != 1)
         throw UsageError{};
@@ -318,8 +348,9 @@ int main(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
     const QStringList words = QCoreApplication::arguments().mid(1);
     const std::pair<const char*, void (*)(const Arguments&)> commands[] = {
-        {"fill", Fill},          {"draw", Draw},     {"navigate", Navigate},  {"memset", Memset},
-        {"make-case", MakeCase}, {"import", Import}, {"make-page", MakePage}, {"focus", Focus}};
+        {"fill", Fill},          {"draw", Draw},          {"navigate", Navigate},
+        {"memset", Memset},      {"make-case", MakeCase}, {"import", Import},
+        {"make-page", MakePage}, {"focus", Focus},        {"make-photo", MakePhoto}};
     try {
         for (const auto& [name, run] : commands)
             if (!words.isEmpty() && words.front() == QLatin1String(name)) {

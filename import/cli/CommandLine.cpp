@@ -71,6 +71,11 @@ struct Options {
         QCoreApplication::translate("CommandLine", "Make every line at least <N> pixels wide "
                                                    "(default 2)."),
         QStringLiteral("N")};
+    QCommandLineOption NoStraighten{
+        QStringLiteral("no-straighten"),
+        QCoreApplication::translate("CommandLine",
+                                    "Take a photo as it is instead of finding the sheet of "
+                                    "paper in it and straightening it.")};
     QCommandLineOption Gui{
         QStringLiteral("gui"),
         QCoreApplication::translate("CommandLine",
@@ -140,6 +145,7 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ImportSettin
         picture.Cleaning.LineWidth = Number(parser, o.LineWidth, 1, MaxCleaningDistance);
     settings.Replace = parser.isSet(o.Force);
     picture.KeepMargins = parser.isSet(o.KeepMargins);
+    picture.Straighten = !parser.isSet(o.NoStraighten);
 }
 
 } // namespace
@@ -155,7 +161,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
     parser.addOptions({o.To, o.Size, o.Pages, o.Force, o.KeepMargins, o.Threshold, o.Despeckle,
-                       o.CloseGaps, o.LineWidth, o.Gui});
+                       o.CloseGaps, o.LineWidth, o.NoStraighten, o.Gui});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("CommandLine", "Pictures, SVG drawings or PDF documents."),

@@ -2,6 +2,7 @@
 // folder beside the executable, output lines and progress on a terminal.
 #include "ImportInputs.h"
 #include "ImportRun.h"
+#include "PhotographedPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,7 @@ private slots:
         QCOMPARE(help.Status, 0);
         for (const char* option :
              {"--to", "--size", "--pages", "--force", "--keep-margins", "--threshold",
-              "--despeckle", "--close-gaps", "--line-width", "--gui"})
+              "--despeckle", "--close-gaps", "--line-width", "--no-straighten", "--gui"})
             QVERIFY2(help.Out.contains(option), option);
         // The tool's own options only, not Qt's.
         for (const char* qtOption : {"--help-all", "-platform", "-style", "-reverse"})
@@ -157,6 +158,31 @@ private slots:
         QVERIFY(result.Err.contains("pinsola-import: " + dir.filePath("missing.png") +
                                     ": no such file\n"));
         QVERIFY(QFile::exists(dir.filePath("out/drawing.bmp")));
+    }
+
+    // A page photographed on the table: the sheet is straightened and a note on standard error
+    // says so, the template's path alone on standard output; --no-straighten takes the photo as
+    // it is.
+    void aSheetOnTheTableIsStraightenedUnlessAsked() {
+        QTemporaryDir dir;
+        TablePhoto how;
+        how.Frame = QSize(750, 1000);
+        WriteTablePhoto(dir.filePath("photo.jpg"), how);
+        const Result straightened =
+            Run(IMPORT_TOOL, {"--to", dir.filePath("out"), "--size", "640x480", "photo.jpg"},
+                dir.path());
+        QCOMPARE(straightened.Status, 0);
+        QCOMPARE(straightened.Out, dir.filePath("out/photo.bmp") + "\n");
+        QVERIFY2(
+            straightened.Err.contains(
+                "pinsola-import: photo.jpg: the sheet was found in the photo and straightened\n"),
+            qPrintable(straightened.Err));
+        const Result asItIs = Run(IMPORT_TOOL,
+                                  {"--to", dir.filePath("out"), "--size", "640x480", "--force",
+                                   "--no-straighten", "photo.jpg"},
+                                  dir.path());
+        QCOMPARE(asItIs.Status, 0);
+        QVERIFY2(!asItIs.Err.contains("straightened"), qPrintable(asItIs.Err));
     }
 
     // A drawing that hits a render limit gives one line that names the limit, and the status 1.

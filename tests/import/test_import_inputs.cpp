@@ -365,6 +365,50 @@ private slots:
         QVERIFY(!failures[0].contains("words of the user"));
     }
 
+    // Every input the tests make that is no photo of a sheet on a table (clean drawings, a scan-
+    // like page, a page photographed filling the frame, a photo of a scene): no sheet is found,
+    // and the template comes out bit for bit as with straightening off.
+    void pagesWithoutASheetGoOnAsTheyCame_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<std::function<void(const QString&)>>("write");
+        using Write = std::function<void(const QString&)>;
+        const QSize area = DrawingAreaFor({1920, 1080});
+        QTest::newRow("noisy JPEG circle") << "circle.jpg" << Write(WriteNoisyJpegCircle);
+        QTest::newRow("transparent PNG") << "clear.png" << Write(WriteTransparentPng);
+        QTest::newRow("SVG") << "drawing.svg" << Write(WriteSvg);
+        QTest::newRow("two-page PDF") << "book.pdf" << Write(WriteTwoPagePdf);
+        QTest::newRow("broken outline")
+            << "broken.png"
+            << Write([area](const QString& path) { WriteBrokenOutline(path, area, 2); });
+        QTest::newRow("A4 300 dpi, 1-pixel lines") << "page.png" << Write(WriteThinLinePage);
+        QTest::newRow("outline page") << "outline.png" << Write(WriteOutlinePage);
+        QTest::newRow("page photographed filling the frame")
+            << "photo.jpg" << Write(WritePhotographedPage);
+        QTest::newRow("photo of a scene") << "scene.jpg" << Write(WritePhoto);
+        for (const SvgFeature& feature : SvgFeatures(features_.path()))
+            QTest::newRow("SVG, " + feature.Name)
+                << "feature.svg" << Write([drawing = feature.Drawing](const QString& path) {
+                       WriteBytes(path, drawing);
+                   });
+    }
+    void pagesWithoutASheetGoOnAsTheyCame() {
+        QFETCH(QString, input);
+        QFETCH(std::function<void(const QString&)>, write);
+        QTemporaryDir dir;
+        write(dir.filePath(input));
+        const std::unique_ptr<PageSource> source =
+            OpenPageSource(dir.filePath(input), BuiltSvgRenderProgram());
+        TemplateOptions straightened, asItIs;
+        straightened.Area = asItIs.Area = DrawingAreaFor({1920, 1080});
+        asItIs.Straighten = false;
+        for (int page = 0; page < source->PageCount(); ++page) {
+            const QImage rendered = source->Render(page, straightened.Area);
+            const TemplatePicture made = MakeTemplate(rendered, straightened);
+            QVERIFY(!made.Straightened);
+            QCOMPARE(made.Image, MakeTemplate(rendered, asItIs).Image);
+        }
+    }
+
     // Each is refused within the render limits of the drawing area "Add to Pinsola" converts for
     // without a display, with one line naming the limit it hit, and the next input converts. The
     // blurs outgrow both limits; which they meet first depends on the processor's speed.

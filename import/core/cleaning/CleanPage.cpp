@@ -86,8 +86,9 @@ QImage BlackAndWhite(const InkMask& mask) {
     return image;
 }
 
-QImage CleanPage(const QImage& grey, const QRect& from, QSize size, int threshold,
+QImage CleanPage(QImage grey, const QRect& from, QSize size, int threshold,
                  const CleaningOptions& options) {
-    return BlackAndWhite(
-        CleanInk(Binarise(ScaleKeepingLines(grey, from, size), threshold), options));
+    const QImage scaled = ScaleKeepingLines(grey, from, size);
+    grey = QImage();
+    return BlackAndWhite(CleanInk(Binarise(scaled, threshold), options));
 }

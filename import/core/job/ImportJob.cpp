@@ -112,6 +112,11 @@ void ImportJob::ConvertPage(int pageIndex) {
         }
         ++written_;
         report_({ImportEvent::Kind::Written, input_, target});
+        if (picture.Straightened)
+            report_({ImportEvent::Kind::Straightened, input_,
+                     where + QCoreApplication::translate(
+                                 "ImportJob", "the sheet was found in the photo and straightened"),
+                     picture.Image});
     } catch (const ImportError& error) {
         Fail(where + error.Reason());
     } catch (const std::bad_alloc&) {

@@ -56,20 +56,18 @@ int RunPinsola(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Pinsola"));
     InstallProgramTranslations(QStringLiteral("pinsola"));
 
-    StartupParams params;
-    params.ProgramDir = QApplication::applicationDirPath() + QLatin1Char('/');
-    params.Arguments = ProgramArguments(argc, argv);
-    params.Screen = QGuiApplication::primaryScreen()->size();
-    params.Environment = QProcessEnvironment::systemEnvironment();
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const StartupParams params{
+        StartupPaths(QApplication::applicationDirPath() + QLatin1Char('/'), environment),
+        ProgramArguments(argc, argv), QGuiApplication::primaryScreen()->size()};
 
     // One program per work folder, in either mode: a second would empty the first one's work, or
     // write over it. The lock is taken before anything in the folder changes.
-    const ProgramPaths paths = ResolveProgramPaths(params.ProgramDir, params.Environment);
-    CreateWorkFolder(paths);
-    const WorkFolderLock lock(paths.WorkDir);
-    const QString socketName = RaiseSocketName(paths.WorkDir, params.Environment);
+    const QString& workDir = params.Paths.WorkDir;
+    const WorkFolderLock lock(workDir);
+    const QString socketName = RaiseSocketName(workDir, environment);
     if (lock.Result() == WorkFolderLock::Outcome::HeldElsewhere) {
-        ReportSecondStart(paths.WorkDir, AskToRaise(socketName));
+        ReportSecondStart(workDir, AskToRaise(socketName));
         return 0;
     }
     std::optional<RaiseServer> raiser;

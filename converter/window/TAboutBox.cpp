@@ -1,7 +1,7 @@
 #include "window/TAboutBox.h"
 
 #include "version/ProgramVersion.h"
-#include "window/AccessibleNames.h"
+#include "window/AccessibleRoles.h"
 #include "window/DesignedLabel.h"
 #include "window/DialogFlags.h"
 #include "window/Resources.h"
@@ -18,13 +18,17 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, DialogFrameFlags) {
     setFont(VclFont(11));
     setFixedSize(298, 213);
 
-    auto* panel = new QFrame(this);
+    auto* panel = new AccessibleFrame(QAccessible::Grouping, this);
     panel->setObjectName(QStringLiteral("AboutPanel"));
+    //: Screen readers' name for the framed panel that holds the about box's texts
+    panel->setAccessibleName(tr("About Chromik"));
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel->setGeometry(8, 8, 281, 161);
 
     auto* icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
+    //: Screen readers' name for the program's icon in the about box
+    icon->setAccessibleName(tr("Program icon"));
     icon->setGeometry(8, 24, 33, 33);
     icon->setScaledContents(true);
     icon->setPixmap(ProgramIcon().pixmap(32, 32));
@@ -43,7 +47,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, DialogFrameFlags) {
     ok->setGeometry(111, 180, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    NameAboutBoxForScreenReaders(this);
 }
 
 // QDialog closes on Esc; this box does not.

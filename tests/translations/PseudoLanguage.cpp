@@ -59,7 +59,7 @@ bool QtsOwn(QWidget* widget) {
 
 } // namespace
 
-QStringList UnmarkedTexts(QWidget& window, bool accessibleNames) {
+QStringList UnmarkedTexts(QWidget& window) {
     QStringList unmarked;
     Check(unmarked, QStringLiteral("title"), window.windowTitle());
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
@@ -75,8 +75,6 @@ QStringList UnmarkedTexts(QWidget& window, bool accessibleNames) {
         if (auto* menu = qobject_cast<QMenu*>(widget))
             CheckActions(unmarked, *menu);
         Check(unmarked, name + QStringLiteral(" tooltip"), widget->toolTip());
-        if (!accessibleNames)
-            continue;
         Check(unmarked, name + QStringLiteral(" accessible name"), widget->accessibleName());
         Check(unmarked, name + QStringLiteral(" description"), widget->accessibleDescription());
     }

@@ -28,7 +28,6 @@ private:
 bool IsData(const QString& text);
 
 // The texts of a window and its controls without the mark, each as "where: text": the title,
-// labels, buttons, menu items, tooltips and, with accessibleNames, accessible names and
-// descriptions. Controls Qt names itself (a dialog's standard buttons, a tab bar's scroll buttons)
-// are left to Qt's catalogue.
-QStringList UnmarkedTexts(QWidget& window, bool accessibleNames = true);
+// labels, buttons, menu items, tooltips, accessible names and descriptions. Controls Qt names
+// itself (a dialog's standard buttons, a tab bar's scroll buttons) are left to Qt's catalogue.
+QStringList UnmarkedTexts(QWidget& window);

@@ -27,16 +27,15 @@ private slots:
         QCOMPARE(IsData(text), data);
     }
 
-    // Its accessible names are left out until its accessibility layer names the controls through
-    // tr(); the picture's description, made in the core, is checked.
+    // The picture's description, made in the core, is checked as well.
     void window() {
         const PseudoLanguage language("pinsola");
         QVERIFY(language.Loaded());
         ProgramFolder folder;
-        WriteBmp(folder.Templates() + "mřížka.bmp", GridPicture(6, 4, 40, 4));
+        WriteBmp(folder.Templates() + "mřížka.bmp", GridPicture({6, 4, 40, 4}));
         const std::unique_ptr<TMainForm> form = StartPinsola(folder.Path());
         QVERIFY(form);
-        const QStringList unmarked = UnmarkedTexts(*form, false);
+        const QStringList unmarked = UnmarkedTexts(*form);
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
         QAccessibleInterface* picture =
             QAccessible::queryAccessibleInterface(Child(*form, "Image1"));

@@ -2,7 +2,8 @@
 // and again through the XTEST extension and prints how long each click took to reach the
 // screen: from the click until the last drawing the click caused (DAMAGE extension), median
 // and best of --repeat clicks. Beside it, the yardstick of the arrow press: writing the bytes
-// of FILE with one fsync and reading them back, measured between the clicks.
+// of FILE with one fsync, one fsync of its folder, and reading them back, measured between the
+// clicks.
 //
 //   press-arrow [--repeat N] X Y FILE -- PROGRAM [ARGUMENTS...]
 //
@@ -44,7 +45,8 @@ void Click(xcb_connection_t* xcb, xcb_window_t root, int16_t x, int16_t y) {
     xcb_flush(xcb);
 }
 
-// Writing the bytes with one fsync and reading them back, as a save and a load do.
+// Writing the bytes with one fsync, syncing their folder and reading them back, as a save and a
+// load do.
 double WriteAndReadBack(const std::string& path, std::vector<char>& bytes) {
     const Clock::time_point start = Clock::now();
     const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -52,6 +54,11 @@ double WriteAndReadBack(const std::string& path, std::vector<char>& bytes) {
         fsync(out) != 0)
         std::perror("press-arrow: yardstick write");
     close(out);
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1) + '.';
+    const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (directory < 0 || fsync(directory) != 0)
+        std::perror("press-arrow: yardstick folder sync");
+    close(directory);
     const int in = open(path.c_str(), O_RDONLY);
     if (in < 0 || read(in, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
         std::perror("press-arrow: yardstick read");

@@ -41,7 +41,8 @@ std::optional<FillStart> StartOf(const QImage& image, int x, int y, TColor newCo
     return FillStart{oldColour, newColour};
 }
 
-// Goes on from the runs that spans has waiting, in a bit mask of the whole image.
+// Goes on from the runs that spans has waiting, in a bit mask of the whole image, following
+// one-pixel columns in place where those spans found so far were long.
 QRect FinishInMask(QImage& image, const SpanFill& spans, FillStart start, BitMask& mask,
                    BitMaskFill::SeedStorage& seeds) {
     // The runs painted so far are no longer of the old colour: the mask leaves them out, and the
@@ -49,7 +50,7 @@ QRect FinishInMask(QImage& image, const SpanFill& spans, FillStart start, BitMas
     mask.Build(image, start.OldColour);
     BitMaskFill bits(mask, seeds);
     spans.ForEachWaiting([&](const Run& run) { bits.SeedAround(run.Y, run.Left, run.Right); });
-    bits.Run();
+    bits.Run(spans.LongColumns());
     return spans.Changed() | mask.PaintCleared(image, start.NewColour);
 }
 

@@ -38,6 +38,16 @@ void RecolourEight(uchar* p, unsigned bits, const ColourWords& change) {
     }
 }
 
+// Paints the 64 pixels at p in colour.
+void PaintSixtyFour(uchar* p, const ColourWords& colour) {
+    const Word first = colour.Words[0], second = colour.Words[1], third = colour.Words[2];
+    for (int g = 0; g < PixelsPerWord / ColourWords::Pixels; ++g, p += ColourWords::ByteCount) {
+        std::memcpy(p, &first, sizeof first);
+        std::memcpy(p + 8, &second, sizeof second);
+        std::memcpy(p + 16, &third, sizeof third);
+    }
+}
+
 } // namespace
 
 void BitMask::Build(const QImage& image, TColor colour) {
@@ -60,6 +70,7 @@ void BitMask::CopyCleared(int y, int first, int count, Word* out) const {
 
 QRect BitMask::PaintCleared(QImage& image, TColor newColour) const {
     const ColourWords change(colour_ ^ (newColour & 0xFFFFFF));
+    const ColourWords fresh(newColour);
     int minX = width_, maxX = -1, minY = height_, maxY = -1;
     for (int y = 0; y < height_; ++y) {
         const Word* original = OriginalRow(y);
@@ -74,6 +85,11 @@ QRect BitMask::PaintCleared(QImage& image, TColor newColour) const {
             maxX = std::max(maxX, x0 + 63 - std::countl_zero(cleared));
             minY = std::min(minY, y);
             maxY = y;
+            // A whole word of the old colour simply takes the new one.
+            if (cleared == ~Word(0) && x0 + PixelsPerWord <= width_) {
+                PaintSixtyFour(row + 3 * x0, fresh);
+                continue;
+            }
             for (int g = 0; g < 8; ++g) {
                 const unsigned bits = unsigned(cleared >> (8 * g)) & 0xFF;
                 const int x = x0 + 8 * g;

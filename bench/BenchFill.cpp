@@ -21,9 +21,9 @@ void TimeFill(benchmark::State& state, FillInput& input, const FillFunction& fil
     Yardstick yardstick("memset", [&] { return memset.Milliseconds(); });
     std::size_t fills = 0;
     for (auto _ : state) {
-        const TColor colour = Alternating[fills++ % 2];
+        const TColor color = Alternating[fills++ % 2];
         const double ms =
-            MillisecondsOf([&] { fill(input.Image, input.Click.x(), input.Click.y(), colour); });
+            MillisecondsOf([&] { fill(input.Image, input.Click.x(), input.Click.y(), color); });
         state.SetIterationTime(ms / 1000);
         yardstick.Record(ms);
     }
@@ -35,8 +35,8 @@ void Fill(benchmark::State& state, FillCase kind, int width, int height) {
     // One filler for all the fills, as the drawing area keeps one.
     FloodFiller filler;
     QRect changed;
-    TimeFill(state, input, [&](QImage& image, int x, int y, TColor colour) {
-        changed = filler.Fill(image, x, y, colour);
+    TimeFill(state, input, [&](QImage& image, int x, int y, TColor color) {
+        changed = filler.Fill(image, x, y, color);
     });
     state.counters["changed_px"] = double(changed.width()) * changed.height();
 }

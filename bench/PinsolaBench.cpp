@@ -6,22 +6,26 @@
 #include "OpenCvFill.h"
 #include "Processor.h"
 #include "Stopwatch.h"
-#include "areas/AreaMap.h"
-#include "areas/AreaNavigation.h"
-#include "areas/MarkBand.h"
-#include "areas/PaintFocusMark.h"
 #include "bitmap/BitmapFile.h"
 #include "cleaning/MakeTemplate.h"
 #include "drawing/DrawingArea.h"
 #include "fill/FloodFill.h"
+#include "import/ColoringPages.h"
+#include "import/PhotographedPage.h"
+#include "regions/MarkBand.h"
+#include "regions/PaintFocusMark.h"
+#include "regions/RegionMap.h"
+#include "regions/RegionNavigation.h"
 #include "sources/ImportError.h"
 #include "sources/PageSource.h"
+#include "sources/SvgRenderChild.h"
 #include "support/FillCases.h"
 #include "ui/PictureViewPaint.h"
 
 #include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -37,12 +41,12 @@ constexpr int DefaultRepeats = 10;
 // The open fill against a memset is a matter of a millisecond or two: a hundred turns make it
 // stable.
 constexpr int OpenFillRepeats = 100;
-constexpr int DefaultAreas = 2000;
+constexpr int DefaultRegions = 2000;
 constexpr TColor Red = 0x0000FF;
 
 const char* const Usage =
     "usage:\n"
-    "  pinsola-bench fill IMAGE.bmp X Y [--colour N] [--repeat N]\n"
+    "  pinsola-bench fill IMAGE.bmp X Y [--color N] [--repeat N]\n"
     "  pinsola-bench fill-cases [W H] [--repeat N]\n"
     "  pinsola-bench draw IMAGE.bmp W H [--repeat N]\n"
     "  pinsola-bench navigate W H [--repeat N]\n"
@@ -50,7 +54,8 @@ const char* const Usage =
     "  pinsola-bench make-case NAME W H OUT.bmp\n"
     "  pinsola-bench import FILE [--repeat N]\n"
     "  pinsola-bench make-page W H OUT.png\n"
-    "  pinsola-bench focus W H [TEMPLATE.bmp] [--areas N] [--repeat N]\n"
+    "  pinsola-bench make-photo SEED W H OUT.jpg\n"
+    "  pinsola-bench focus W H [TEMPLATE.bmp] [--regions N] [--repeat N]\n"
     "NAME is one of open, spiral, maze, serpentine, grid-cell. N may be decimal or 0x hex;\n"
     "a colour is 0x00BBGGRR, so 255 is red.\n";
 
@@ -59,28 +64,28 @@ struct Failure {
     QString Message;
 };
 
-// The positional arguments and the --colour and --repeat options of one command.
+// The positional arguments and the --color and --repeat options of one command.
 struct Arguments {
     QStringList Positional;
-    TColor Colour = Red;
+    TColor Color = Red;
     int Repeats = DefaultRepeats;
-    int Areas = DefaultAreas;
+    int Regions = DefaultRegions;
 
     static Arguments Parse(const QStringList& words) {
         Arguments parsed;
         for (int i = 0; i < words.size(); ++i) {
-            if (words[i] == QLatin1String("--colour") && i + 1 < words.size())
-                parsed.Colour = Number(words[++i]);
+            if (words[i] == QLatin1String("--color") && i + 1 < words.size())
+                parsed.Color = Number(words[++i]);
             else if (words[i] == QLatin1String("--repeat") && i + 1 < words.size())
                 parsed.Repeats = int(Number(words[++i]));
-            else if (words[i] == QLatin1String("--areas") && i + 1 < words.size())
-                parsed.Areas = int(Number(words[++i]));
+            else if (words[i] == QLatin1String("--regions") && i + 1 < words.size())
+                parsed.Regions = int(Number(words[++i]));
             else if (words[i].startsWith(QLatin1String("--")))
                 throw UsageError{};
             else
                 parsed.Positional << words[i];
         }
-        if (parsed.Repeats < 1 || parsed.Areas < 1)
+        if (parsed.Repeats < 1 || parsed.Regions < 1)
             throw UsageError{};
         return parsed;
     }
@@ -151,7 +156,7 @@ void Fill(const Arguments& args) {
         throw UsageError{};
     DrawingArea area;
     LoadAsWorkCopy(args.Positional[0], area);
-    area.Canvas().SetBrushColor(args.Colour);
+    area.Canvas().SetBrushColor(args.Color);
     const QImage original = area.Canvas().Image().copy();
     const int x = args.Int(1), y = args.Int(2);
     QImage theirs;
@@ -280,16 +285,43 @@ void MakePage(const Arguments& args) {
         throw Failure{QStringLiteral("cannot write %1").arg(out)};
 }
 
+// A colouring page of our own printed on A4 and photographed lying on a wooden desk as a phone
+// takes it: the sheet over 55 to 80 % of a W x H frame, each corner moved by up to 8 % in
+// perspective, a warm cast, a vignette, a hard shadow over one corner; JPEG at quality 80.
+void MakePhoto(const Arguments& args) {
+    if (args.Positional.size() != 4)
+        throw UsageError{};
+    TablePhoto how;
+    how.Seed = quint32(args.Int(0));
+    how.Frame = QSize(args.Int(1), args.Int(2));
+    if (how.Frame.width() < 64 || how.Frame.height() < 64)
+        throw UsageError{};
+    QRandomGenerator random(how.Seed);
+    how.SheetShare = 0.55 + 0.25 * random.generateDouble();
+    how.Warmth = 0.2 + 0.2 * random.generateDouble();
+    how.Shadow = 0.4 + 0.25 * random.generateDouble();
+    const double sheetPixels = std::sqrt(how.SheetShare * how.Frame.width() * how.Frame.height() *
+                                         SheetWidthMm / SheetHeightMm);
+    const PhotoOnTable photo =
+        PhotographOnTable(ColoringPage(how.Seed).Sheet(int(sheetPixels)), how);
+    const QString out = args.Positional[3];
+    QImageWriter writer(out, "jpg");
+    writer.setQuality(80);
+    if (!writer.write(photo.Frame))
+        throw Failure{QStringLiteral("cannot write %1").arg(out)};
+}
+
 // One conversion of pinsola-import for a 1920 x 1080 screen, in its two halves: decoding the
-// file's first page, and cleaning it into a template (levelling the light included). The goal is
-// cleaning at most 3 times the decoding.
+// file's first page, and cleaning it into a template (finding and straightening a photographed
+// sheet and levelling the light included). The goal is cleaning at most 3 times the decoding.
 void Import(const Arguments& args) {
     if (args.Positional.size() != 1)
         throw UsageError{};
     const QString path = args.Positional[0];
     const TemplateOptions options;
     QImage page;
-    const auto decode = [&] { page = OpenPageSource(path)->Render(0, options.Area); };
+    const QString svgRenderer = FindSvgRenderProgram(QCoreApplication::applicationDirPath());
+    const auto decode = [&] { page = OpenPageSource(path, svgRenderer)->Render(0, options.Area); };
     const std::vector<double> decoding = Time(
         args.Repeats, [] {}, decode);
     // Each cleaning takes over a copy of the page made before its clock starts, as the tool
@@ -305,7 +337,7 @@ void Import(const Arguments& args) {
 }
 
 // A grid of white cells between black lines 3 pixels wide, at least count cells, about square.
-QImage AreaGrid(int width, int height, int count) {
+QImage RegionGrid(int width, int height, int count) {
     const int columns = std::max(1, int(std::lround(std::sqrt(double(count) * width / height))));
     const int rows = (count + columns - 1) / columns;
     constexpr int Line = 3;
@@ -320,8 +352,8 @@ QImage AreaGrid(int width, int height, int count) {
 }
 
 // The keyboard's focus mark on a template in a W x H drawing area, the given one or a grid of
-// --areas areas: the template's draw as the first picture shows it (the areas are not found
-// then), finding the areas (on the first key press), and each move of the mark until it is
+// --regions regions: the template's draw as the first picture shows it (the regions are not found
+// then), finding the regions (on the first key press), and each move of the mark until it is
 // painted into a 32-bit frame as the view paints it.
 void Focus(const Arguments& args) {
     if (args.Positional.size() != 2 && args.Positional.size() != 3)
@@ -331,7 +363,8 @@ void Focus(const Arguments& args) {
     QString path = args.Positional.value(2);
     if (path.isEmpty()) {
         path = dir.filePath(QStringLiteral("grid.bmp"));
-        if (!dir.isValid() || !QImageWriter(path, "bmp").write(AreaGrid(width, height, args.Areas)))
+        if (!dir.isValid() ||
+            !QImageWriter(path, "bmp").write(RegionGrid(width, height, args.Regions)))
             throw Failure{QStringLiteral("cannot write %1").arg(path)};
     }
     DrawingArea area;
@@ -341,12 +374,12 @@ void Focus(const Arguments& args) {
     };
     const std::vector<double> drawing = Time(
         args.Repeats, [] {}, draw);
-    AreaMap map;
+    RegionMap map;
     const std::vector<double> finding = Time(
         args.Repeats, [] {},
-        [&] { map = AreaMap::Find(area.Canvas().Image(), area.PictureRect()); });
+        [&] { map = RegionMap::Find(area.Canvas().Image(), area.PictureRect()); });
     if (map.Count() == 0) {
-        std::printf("areas=0 draw_median_ms=%.2f find_areas_median_ms=%.2f\n", Median(drawing),
+        std::printf("regions=0 draw_median_ms=%.2f find_regions_median_ms=%.2f\n", Median(drawing),
                     Median(finding));
         return;
     }
@@ -355,19 +388,19 @@ void Focus(const Arguments& args) {
     QImage frame(width, height, QImage::Format_RGB32);
     frame.fill(Qt::black);
     const QPoint centre(width / 2, height / 2);
-    int marked = *AreaNearest(map.Areas(), centre);
+    int marked = *RegionNearest(map.Regions(), centre);
     std::vector<QRect> shown;
-    AreaStep step = AreaStep::Right;
+    RegionStep step = RegionStep::Right;
     std::vector<double> moves;
     // A walk row by row, there and back, as the arrow keys would take it.
     for (int i = 0; i < std::max(args.Repeats, 100); ++i) {
         moves.push_back(MillisecondsOf([&] {
-            std::optional<int> next = AreaToward(map.Areas(), marked, step);
+            std::optional<int> next = RegionToward(map.Regions(), marked, step);
             if (!next) {
-                step = step == AreaStep::Right ? AreaStep::Left : AreaStep::Right;
-                next = AreaToward(map.Areas(), marked, AreaStep::Down);
+                step = step == RegionStep::Right ? RegionStep::Left : RegionStep::Right;
+                next = RegionToward(map.Regions(), marked, RegionStep::Down);
             }
-            marked = next.value_or(*AreaNearest(map.Areas(), centre));
+            marked = next.value_or(*RegionNearest(map.Regions(), centre));
             const std::vector<QRect> mark =
                 MarkOnScreen(MarkBand(map, marked, FocusMarkWidth), fitted);
             QPainter painter(&frame);
@@ -376,7 +409,7 @@ void Focus(const Arguments& args) {
             shown = mark;
         }));
     }
-    std::printf("areas=%d draw_median_ms=%.2f find_areas_median_ms=%.2f move_median_ms=%.3f "
+    std::printf("regions=%d draw_median_ms=%.2f find_regions_median_ms=%.2f move_median_ms=%.3f "
                 "move_max_ms=%.3f\n",
                 map.Count(), Median(drawing), Median(finding), Median(moves),
                 *std::max_element(moves.begin(), moves.end()));
@@ -388,9 +421,9 @@ int main(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
     const QStringList words = QCoreApplication::arguments().mid(1);
     const std::pair<const char*, void (*)(const Arguments&)> commands[] = {
-        {"fill", Fill},         {"fill-cases", FillCases}, {"draw", Draw},
-        {"navigate", Navigate}, {"memset", Memset},        {"make-case", MakeCase},
-        {"import", Import},     {"make-page", MakePage},   {"focus", Focus}};
+        {"fill", Fill},     {"fill-cases", FillCases}, {"draw", Draw},     {"navigate", Navigate},
+        {"memset", Memset}, {"make-case", MakeCase},   {"import", Import}, {"make-page", MakePage},
+        {"focus", Focus},   {"make-photo", MakePhoto}};
     try {
         for (const auto& [name, run] : commands)
             if (!words.isEmpty() && words.front() == QLatin1String(name)) {

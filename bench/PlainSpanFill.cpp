@@ -16,7 +16,7 @@ struct Segment {
 
 } // namespace
 
-void PlainSpanFill(QImage& image, int x, int y, TColor newColour) {
+void PlainSpanFill(QImage& image, int x, int y, TColor newColor) {
     const int width = image.width();
     const int height = image.height();
     uchar* const bits = image.bits();
@@ -24,7 +24,7 @@ void PlainSpanFill(QImage& image, int x, int y, TColor newColour) {
     const auto pixel = [&](int px, int py) { return bits + py * stride + qsizetype(px) * 3; };
     const uchar* clicked = pixel(x, y);
     const uchar old[3] = {clicked[0], clicked[1], clicked[2]};
-    const uchar fresh[3] = {RedOf(newColour), GreenOf(newColour), BlueOf(newColour)};
+    const uchar fresh[3] = {RedOf(newColor), GreenOf(newColor), BlueOf(newColor)};
     if (old[0] == fresh[0] && old[1] == fresh[1] && old[2] == fresh[2])
         return;
     const auto isOld = [&](int px, int py) {

@@ -6,4 +6,4 @@ class QImage;
 
 // The textbook span fill (Heckbert's, with a stack of row segments), one pixel at a time: the
 // baseline that the program's fill is measured against in the same run.
-void PlainSpanFill(QImage& image, int x, int y, TColor newColour);
+void PlainSpanFill(QImage& image, int x, int y, TColor newColor);

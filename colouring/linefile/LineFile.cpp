@@ -34,15 +34,17 @@ bool IsDigit(char c) {
 }
 
 // atol's rules; unsigned arithmetic gives the wrap modulo 2^32 that atol leaves undefined.
-std::int32_t ParseLikeAtol(const char* text) {
+std::int32_t ParseLikeAtol(const char* text, NumberText* number) {
     while (IsCSpace(*text))
         ++text;
+    number->Start = text;
     const bool negative = *text == '-';
     if (*text == '-' || *text == '+')
         ++text;
     std::uint32_t magnitude = 0;
     for (; IsDigit(*text); ++text)
         magnitude = magnitude * 10u + static_cast<std::uint32_t>(*text - '0');
+    number->End = text;
     return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
 }
 
@@ -64,6 +66,15 @@ bool OpenLineFile(LineReader& reader) {
         return false;
     // Binary, so that the text-mode translation is ours and the same on every system.
     reader.Stream = std::fopen(reader.Path, "rb");
+    return reader.Stream != nullptr;
+}
+
+bool OpenLineBytes(LineReader& reader, const char* data, std::size_t size) {
+    CloseLineFile(reader);
+    reader.EndOfFile = false;
+    if (data == nullptr || reader.Buffer == nullptr || reader.BufferSize < 1)
+        return false;
+    reader.Stream = fmemopen(const_cast<char*>(data), size, "rb");
     return reader.Stream != nullptr;
 }
 
@@ -100,10 +111,15 @@ bool FindKey(const char* key, const char* line, const char** position) {
 }
 
 bool KeyValue(const char* key, const char* line, std::int32_t* value) {
+    NumberText ignored;
+    return KeyValueText(key, line, value, &ignored);
+}
+
+bool KeyValueText(const char* key, const char* line, std::int32_t* value, NumberText* text) {
     const char* position = nullptr;
     if (!FindKey(key, line, &position))
         return false;
-    *value = ParseLikeAtol(position);
+    *value = ParseLikeAtol(position, text);
     return true;
 }
 

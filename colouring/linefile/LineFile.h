@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -20,6 +21,10 @@ struct LineReader {
 // A stream the reader still holds is closed first.
 bool OpenLineFile(LineReader& reader);
 
+// Opens size bytes at data as OpenLineFile opens a file holding them; they must stay in place
+// until the reader is closed. Path is not used.
+bool OpenLineBytes(LineReader& reader, const char* data, std::size_t size);
+
 // True when a line arrived in Buffer. False when the line did not fit (Buffer then holds its
 // first BufferSize - 1 characters) or a read failed; the file is closed then if closeOnFailure.
 // On a closed reader it fails with an empty Buffer.
@@ -31,6 +36,16 @@ bool FindKey(const char* key, const char* line, const char** position);
 // The number after the first occurrence of key, converted as the C library's atol does but with
 // defined 32-bit wrap-around. Leaves value untouched when the key is missing.
 bool KeyValue(const char* key, const char* line, std::int32_t* value);
+
+// Where the conversion of KeyValue read its number: from the sign or first digit after the
+// blanks to just past the last digit. Start equals End when there is neither sign nor digit.
+struct NumberText {
+    const char* Start = nullptr;
+    const char* End = nullptr;
+};
+
+// KeyValue, telling also where the number stands in line.
+bool KeyValueText(const char* key, const char* line, std::int32_t* value, NumberText* text);
 
 // Harmless on a reader that is already closed.
 void CloseLineFile(LineReader& reader);

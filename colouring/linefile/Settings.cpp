@@ -4,20 +4,19 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <new>
 
 namespace {
-
-constexpr std::int32_t SettingsLineCapacity = 1024;
 
 // 64 bits, so that no number of "barva=" lines can wrap the slot to a valid index.
 using PaletteSlot = std::int64_t;
 
 using KeyEffect = void (*)(SettingsState& state, PaletteSlot& slot, std::int32_t value);
 
-struct SettingsKey {
-    const char* Key;
+struct KeyEntry {
+    const char* Text;
     KeyEffect Effect;
 };
 
@@ -54,8 +53,8 @@ void SetScanStep(SettingsState& state, PaletteSlot&, std::int32_t value) {
     state.ScanStep = value <= 0 ? 0 : std::clamp(value, MinScanStep, MaxScanStep);
 }
 
-// Tested in this order; the first key found on a line decides.
-constexpr SettingsKey SettingsKeys[] = {
+// Tested in this order, the order of SettingsKey; the first key found on a line decides.
+constexpr KeyEntry SettingsKeys[] = {
     {"konec_na_esc=", [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.ExitOnEsc = v != 0; }},
     {"roztahni_paletu=",
      [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.StretchPalette = v != 0; }},
@@ -79,22 +78,50 @@ constexpr SettingsKey SettingsKeys[] = {
     {"ukladat_prubezne=",
      [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.SaveAsYouGo = v != 0; }},
     {"skenovani=", SetScanStep},
+    {"tlacitko_obrazky=",
+     [](SettingsState& s, PaletteSlot&, std::int32_t v) { s.PictureButton = v != 0; }},
 };
-
-void ApplyLine(const char* line, SettingsState& state, PaletteSlot& slot) {
-    for (const SettingsKey& entry : SettingsKeys) {
-        std::int32_t value = 0;
-        if (KeyValue(entry.Key, line, &value)) {
-            entry.Effect(state, slot, value);
-            return;
-        }
-    }
-}
+static_assert(std::size(SettingsKeys) == SettingsKeyCount);
 
 } // namespace
 
 std::int32_t SettingsState::ColorCount() const {
     return static_cast<std::int32_t>(Palette.size());
+}
+
+const char* SettingsKeyText(SettingsKey key) {
+    return SettingsKeys[int(key)].Text;
+}
+
+std::optional<LineKey> KeyOfLine(const char* line) {
+    for (int key = 0; key < SettingsKeyCount; ++key) {
+        std::int32_t value = 0;
+        NumberText number;
+        if (KeyValueText(SettingsKeys[key].Text, line, &value, &number))
+            return LineKey{SettingsKey(key), value, number.Start - line, number.End - line};
+    }
+    return std::nullopt;
+}
+
+void ReadSettingsLines(LineReader& reader,
+                       const std::function<void(const char* line, bool whole)>& see) {
+    while (reader.Stream != nullptr && !reader.EndOfFile) {
+        // A failed read still leaves a line to test: an over-long line's start, or what came
+        // before a read error. Reading ends with it.
+        const bool whole = ReadLine(reader, false);
+        see(reader.Buffer, whole);
+        if (!whole)
+            break;
+    }
+    CloseLineFile(reader);
+}
+
+void ApplySettings(LineReader& reader, SettingsState& state) {
+    PaletteSlot slot = 0;
+    ReadSettingsLines(reader, [&](const char* line, bool) {
+        if (const std::optional<LineKey> found = KeyOfLine(line))
+            SettingsKeys[int(found->Key)].Effect(state, slot, found->Value);
+    });
 }
 
 void ReadSettings(const std::string& path, SettingsState& state) {
@@ -103,14 +130,6 @@ void ReadSettings(const std::string& path, SettingsState& state) {
     reader.Path = path.c_str();
     reader.Buffer = buffer;
     reader.BufferSize = SettingsLineCapacity;
-    PaletteSlot slot = 0;
-    if (!OpenLineFile(reader))
-        return;
-    while (reader.Stream != nullptr && !reader.EndOfFile) {
-        // A failed read still leaves a line to test: an over-long line's start, or what came
-        // before a read error. The reader is closed then, which ends the loop.
-        ReadLine(reader, true);
-        ApplyLine(buffer, state, slot);
-    }
-    CloseLineFile(reader);
+    if (OpenLineFile(reader))
+        ApplySettings(reader, state);
 }

@@ -1,6 +1,6 @@
 #include "ui/ImageView.h"
 
-#include "areas/PaintFocusMark.h"
+#include "regions/PaintFocusMark.h"
 #include "ui/PictureViewPaint.h"
 #include "ui/TouchEvents.h"
 

@@ -1,7 +1,7 @@
 #include "ui/MainForm.h"
 
 #include "access/KeyCommands.h"
-#include "drawing/ToQColor.h"
+#include "colorparts/ToQColor.h"
 #include "errorbox/ErrorBox.h"
 #include "layout/MainLayout.h"
 #include "output/KeepPicture.h"
@@ -10,13 +10,14 @@
 #include "palette/DefaultPalette.h"
 #include "paths/ProgramPaths.h"
 #include "types/PinsolaError.h"
-#include "ui/AreaFocus.h"
 #include "ui/CaptionPanel.h"
 #include "ui/ImageView.h"
 #include "ui/PalettePanel.h"
 #include "ui/PinsolaAccessibility.h"
 #include "ui/PngIcon.h"
+#include "ui/RegionFocus.h"
 #include "ui/ScanController.h"
+#include "version/ProgramVersion.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -33,7 +34,8 @@
 
 namespace {
 
-const QString Credit = QStringLiteral("Pinsola, https://pinsola.example/, Verze:1.1 ...   ");
+const QString Credit = QStringLiteral("Pinsola, https://pinsola.example/, Verze:%1 ...   ")
+                           .arg(QStringLiteral(PINSOLA_VERSION));
 
 QFont FormFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -63,42 +65,42 @@ TMainForm::TMainForm(const StartupParams& params)
     InstallPinsolaAccessibility();
     BuildControls();
 
-    Settings_.Palette = DefaultPalette();
+    settings_.Palette = DefaultPalette();
 
     setGeometry(0, 0, params.Screen.width(), params.Screen.height());
 
     const ProgramPaths paths = ResolveProgramPaths(params.ProgramDir, params.Environment);
     CreateWorkFolder(paths);
 
-    ReadSettings(paths.SettingsFile.toStdString(), Settings_);
+    ReadSettings(paths.SettingsFile.toStdString(), settings_);
 
-    Book_.OpenWorkFolder(paths.WorkDir, Settings_.ClearWorkOnOpen);
+    book_.OpenWorkFolder(paths.WorkDir, settings_.ClearWorkOnOpen);
 
     if (params.Arguments.size() == 1) {
         // The bar stays for the optional buttons, without the arrows that have nowhere to go.
-        if (Settings_.AnyButton()) {
+        if (settings_.AnyButton()) {
             SpeedButton1_->hide();
             SpeedButton2_->hide();
         } else {
             Panel3_->hide();
         }
-        Book_.OpenSingle(params.Arguments.front());
+        book_.OpenSingle(params.Arguments.front());
     } else {
         TemplateDir_ = paths.TemplateDir;
-        Book_.OpenTemplates(TemplateDir_, paths.UserTemplateDir);
+        book_.OpenTemplates(TemplateDir_, paths.UserTemplateDir);
     }
-    if (Settings_.UndoButton)
-        Book_.Area().KeepHistory(Settings_.UndoSteps);
+    if (settings_.UndoButton)
+        book_.Area().KeepHistory(settings_.UndoSteps);
     BuildBarButtons();
     ApplyLayout();
     BuildAccess();
 
-    SetCurrentColor(Settings_.Palette.front());
+    SetCurrentColor(settings_.Palette.front());
 }
 
 void TMainForm::BuildAccess() {
-    focus_ = new AreaFocus(Book_.Area(), Image1_);
-    // Asked by a screen reader, not the user: when the areas cannot be found (no memory for
+    focus_ = new RegionFocus(book_.Area(), Image1_);
+    // Asked by a screen reader, not the user: when the regions cannot be found (no memory for
     // them), the name alone, and no error box.
     Image1_->SetDescriber([this] {
         try {
@@ -107,9 +109,9 @@ void TMainForm::BuildAccess() {
             return PictureName();
         }
     });
-    connect(focus_, &AreaFocus::DescriptionChanged, this,
+    connect(focus_, &RegionFocus::DescriptionChanged, this,
             [this] { TellDescriptionChanged(Image1_); });
-    if (Settings_.ScanStep <= 0)
+    if (settings_.ScanStep <= 0)
         return;
     ScanController::Targets targets{
         PaintBox1_,
@@ -118,31 +120,31 @@ void TMainForm::BuildAccess() {
         barButtons_,
         [this](int entry) { RunHandler(this, [&] { PaintBox1MouseDown(entry); }); },
         [this](QPoint p) { RunHandler(this, [&] { Image1MouseDown(p.x(), p.y()); }); }};
-    scan_ = new ScanController(Settings_.ScanStep, std::move(targets), this);
+    scan_ = new ScanController(settings_.ScanStep, std::move(targets), this);
 }
 
 void TMainForm::BuildControls() {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pinsola"));
     setFont(FormFont());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToQColor(BackgroundColor));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ToQColor(BackgroundColor));
+    colors.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colors);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 
     Panel1_ = new QWidget(this);
     Panel1_->setObjectName(QStringLiteral("Panel1"));
     PaintBox1_ = new PalettePanel(
-        Settings_, [this] { return CurrentColor(); }, Panel1_);
+        settings_, [this] { return CurrentColor(); }, Panel1_);
     PaintBox1_->setObjectName(QStringLiteral("PaintBox1"));
     connect(PaintBox1_, &PalettePanel::EntryClicked, this,
             [this](int entry) { RunHandler(this, [&] { PaintBox1MouseDown(entry); }); });
 
     Panel2_ = new CaptionPanel(QStringLiteral("`"), this);
     Panel2_->setObjectName(QStringLiteral("Panel2"));
-    Image1_ = new ImageView(Book_.Area().Canvas().Image(), Panel2_);
+    Image1_ = new ImageView(book_.Area().Canvas().Image(), Panel2_);
     Image1_->setObjectName(QStringLiteral("Image1"));
     connect(Image1_, &ImageView::MouseDown, this,
             [this](int x, int y) { RunHandler(this, [&] { Image1MouseDown(x, y); }); });
@@ -179,18 +181,18 @@ void TMainForm::ApplyLayout() {
 }
 
 void TMainForm::BuildBarButtons() {
-    if (Settings_.UndoButton) {
+    if (settings_.UndoButton) {
         AddBarButton(QStringLiteral("UndoButton"), BarButton::Undo, [this] { UndoFill(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoFill(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoFill(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoFill(); });
     }
-    if (Settings_.PrintButton) {
+    if (settings_.PrintButton) {
         AddBarButton(QStringLiteral("PrintButton"), BarButton::Print,
                      [this] { PrintCurrentPicture(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintCurrentPicture(); });
     }
-    if (Settings_.SaveButton) {
+    if (settings_.SaveButton) {
         saveButton_ = AddBarButton(QStringLiteral("SaveButton"), BarButton::Save,
                                    [this] { KeepCurrentPicture(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { KeepCurrentPicture(); });
@@ -240,7 +242,7 @@ void TMainForm::showEvent(QShowEvent*) {
 
 void TMainForm::FormShow() {
     ShowPicture();
-    SetCurrentColor(Settings_.Palette.front());
+    SetCurrentColor(settings_.Palette.front());
     Label1_->setText(Credit +
                      QStringLiteral("%1x%2 pixelů").arg(Image1_->width()).arg(Image1_->height()));
     // A name given wakes the accessibility bridge, as a shown control does: only now, once the
@@ -251,37 +253,37 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::ShowPicture() {
-    if (Book_.ShowCurrent(Image1_->width(), Image1_->height()))
+    if (book_.ShowCurrent(Image1_->width(), Image1_->height()))
         Image1_->ShowNewImage();
     focus_->PictureReplaced();
 }
 
-void TMainForm::SetCurrentColor(TColor colour) {
-    Book_.Area().Canvas().SetBrushColor(colour);
+void TMainForm::SetCurrentColor(TColor color) {
+    book_.Area().Canvas().SetBrushColor(color);
     PaintBox1_->DrawCurrentColor();
 }
 
 void TMainForm::Image1MouseDown(int x, int y) {
-    ShowChange(Book_.Area().Click(x, y));
+    ShowChange(book_.Area().Click(x, y));
 }
 
 void TMainForm::ShowChange(const QRect& changed) {
     if (changed.isEmpty())
         return;
-    // On screen first, so that neither the save nor finding the marked area anew delays what
+    // On screen first, so that neither the save nor finding the marked region anew delays what
     // the fill shows.
-    if (Settings_.SaveAsYouGo || focus_->Shown())
+    if (settings_.SaveAsYouGo || focus_->Shown())
         Image1_->ShowChangedNow(changed);
     else
         Image1_->ShowChanged(changed);
     focus_->PictureChanged();
-    if (Settings_.SaveAsYouGo)
+    if (settings_.SaveAsYouGo)
         SaveAsYouGo();
 }
 
 void TMainForm::SaveAsYouGo() {
     try {
-        Book_.SaveWork();
+        book_.SaveWork();
         saveAsYouGoFailing_ = false;
     } catch (const PinsolaError&) {
         if (saveAsYouGoFailing_)
@@ -292,11 +294,11 @@ void TMainForm::SaveAsYouGo() {
 }
 
 void TMainForm::UndoFill() {
-    ShowChange(Book_.Area().Undo());
+    ShowChange(book_.Area().Undo());
 }
 
 void TMainForm::RedoFill() {
-    ShowChange(Book_.Area().Redo());
+    ShowChange(book_.Area().Redo());
 }
 
 void TMainForm::PrintCurrentPicture() {
@@ -325,12 +327,12 @@ void TMainForm::KeepCurrentPicture() {
 
 void TMainForm::PaintBox1MouseDown(int entry) {
     paletteEntry_ = entry;
-    SetCurrentColor(Settings_.Palette[entry]);
-    TellCurrentColourChanged(PaintBox1_);
+    SetCurrentColor(settings_.Palette[entry]);
+    TellCurrentColorChanged(PaintBox1_);
 }
 
 void TMainForm::SaveWork() {
-    Book_.SaveWork();
+    book_.SaveWork();
 }
 
 void TMainForm::SpeedButton1Click() {
@@ -342,7 +344,7 @@ void TMainForm::SpeedButton2Click() {
 }
 
 void TMainForm::MoveTo(PictureBook::Direction direction) {
-    if (Book_.Move(direction, Image1_->width(), Image1_->height()))
+    if (book_.Move(direction, Image1_->width(), Image1_->height()))
         Image1_->ShowNewImage();
     // Another picture shows fitted, without the mark.
     Image1_->FitView();
@@ -352,7 +354,7 @@ void TMainForm::MoveTo(PictureBook::Direction direction) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && Settings_.ExitOnEsc) {
+    if (event->key() == Qt::Key_Escape && settings_.ExitOnEsc) {
         close();
         return;
     }
@@ -368,13 +370,13 @@ bool TMainForm::focusNextPrevChild(bool) {
 void TMainForm::RunKeyCommand(KeyCommand command) {
     switch (command) {
     case KeyCommand::MarkLeft:
-        return MoveMark(AreaStep::Left);
+        return MoveMark(RegionStep::Left);
     case KeyCommand::MarkRight:
-        return MoveMark(AreaStep::Right);
+        return MoveMark(RegionStep::Right);
     case KeyCommand::MarkUp:
-        return MoveMark(AreaStep::Up);
+        return MoveMark(RegionStep::Up);
     case KeyCommand::MarkDown:
-        return MoveMark(AreaStep::Down);
+        return MoveMark(RegionStep::Down);
     case KeyCommand::Fill:
         if (scan_)
             scan_->Press();
@@ -383,10 +385,10 @@ void TMainForm::RunKeyCommand(KeyCommand command) {
         else
             focus_->Show();
         return;
-    case KeyCommand::NextColour:
-        return StepColour(1);
-    case KeyCommand::PreviousColour:
-        return StepColour(-1);
+    case KeyCommand::NextColor:
+        return StepColor(1);
+    case KeyCommand::PreviousColor:
+        return StepColor(-1);
     case KeyCommand::NextPicture:
         if (SpeedButton2_->isVisible())
             SpeedButton2_->click();
@@ -407,13 +409,13 @@ void TMainForm::RunKeyCommand(KeyCommand command) {
     }
 }
 
-void TMainForm::MoveMark(AreaStep step) {
+void TMainForm::MoveMark(RegionStep step) {
     // While scanning, the mark is scanning's own.
     if (!scan_)
         focus_->Step(step);
 }
 
-void TMainForm::StepColour(int step) {
+void TMainForm::StepColor(int step) {
     const int shown = PaintBox1_->ShownCount();
     if (shown > 0)
         PaintBox1MouseDown(((paletteEntry_ + step) % shown + shown) % shown);
@@ -440,5 +442,5 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::FormClose() {
-    Book_.Close(Settings_.ClearWorkOnClose);
+    book_.Close(settings_.ClearWorkOnClose);
 }

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-class AreaFocus;
+class RegionFocus;
 class CaptionPanel;
 class ImageView;
 class PalettePanel;
@@ -22,7 +22,7 @@ class QKeySequence;
 class QLabel;
 class QToolButton;
 class ScanController;
-enum class AreaStep;
+enum class RegionStep;
 enum class KeyCommand;
 
 // What start-up needs from the process: where the program lives, its arguments, the screen and
@@ -47,12 +47,12 @@ public:
     void ShowAtStart();
 
     const QString& TemplateDir() const { return TemplateDir_; }
-    const QString& CurrentFile() const { return Book_.CurrentFile(); }
-    const QString& WorkDir() const { return Book_.WorkDir(); }
-    const SettingsState& Settings() const { return Settings_; }
-    const DrawingArea& Area() const { return Book_.Area(); }
-    const FileListing& Listing() const { return Book_.Listing(); }
-    TColor CurrentColor() const { return Book_.Area().Canvas().BrushColor(); }
+    const QString& CurrentFile() const { return book_.CurrentFile(); }
+    const QString& WorkDir() const { return book_.WorkDir(); }
+    const SettingsState& Settings() const { return settings_; }
+    const DrawingArea& Area() const { return book_.Area(); }
+    const FileListing& Listing() const { return book_.Listing(); }
+    TColor CurrentColor() const { return book_.Area().Canvas().BrushColor(); }
     bool IsTemplateMode() const { return !TemplateDir_.isEmpty(); }
 
     void ShowPicture();
@@ -86,7 +86,7 @@ private:
     void PaintBox1MouseDown(int entry);
     // Saves the work and shows the neighbouring picture, keeping the colour.
     void MoveTo(PictureBook::Direction direction);
-    void SetCurrentColor(TColor colour);
+    void SetCurrentColor(TColor color);
     void BuildBarButtons();
     QToolButton* AddBarButton(const QString& name, BarButton kind,
                               const std::function<void()>& click);
@@ -96,9 +96,9 @@ private:
     void SaveAsYouGo();
     // The keys that colour without a mouse: the focus mark, the palette, the pictures, zoom.
     void RunKeyCommand(KeyCommand command);
-    void MoveMark(AreaStep step);
-    void StepColour(int step);
-    // Where the + and - keys zoom about: the marked area, else the pointer, else the centre.
+    void MoveMark(RegionStep step);
+    void StepColor(int step);
+    // Where the + and - keys zoom about: the marked region, else the pointer, else the centre.
     QPointF ZoomCentre() const;
     // The current picture's name for screen readers: its file name without the extension.
     QString PictureName() const;
@@ -113,12 +113,12 @@ private:
     QLabel* Label1_ = nullptr;
     QList<QToolButton*> barButtons_;
     QToolButton* saveButton_ = nullptr;
-    AreaFocus* focus_ = nullptr;
+    RegionFocus* focus_ = nullptr;
     ScanController* scan_ = nullptr;
 
     QString TemplateDir_;
-    PictureBook Book_;
-    SettingsState Settings_;
+    PictureBook book_;
+    SettingsState settings_;
     bool shown_ = false;
     bool formShowFollows_ = false;
     // A failing save as you go is reported once, until a save succeeds again.

@@ -1,7 +1,7 @@
 #include "ui/PalettePanel.h"
 
-#include "drawing/ToQColor.h"
 #include "linefile/Settings.h"
+#include "palette/PaintPalette.h"
 #include "ui/TouchEvents.h"
 
 #include <QMouseEvent>
@@ -10,22 +10,9 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int DiscPenWidth = 3;
-// Wider outlines than the panel itself only cost drawing time.
-constexpr int MaxSwatchPenWidth = 110;
-
-// The outline lies on the rectangle's outermost pixels; right and bottom are exclusive.
-QRect OutlineRect(const TRect& r) {
-    return QRect(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1);
-}
-
-} // namespace
-
-PalettePanel::PalettePanel(const SettingsState& settings, std::function<TColor()> currentColour,
+PalettePanel::PalettePanel(const SettingsState& settings, std::function<TColor()> currentColor,
                            QWidget* parent)
-    : QWidget(parent), settings_(settings), currentColour_(std::move(currentColour)) {
+    : QWidget(parent), settings_(settings), currentColor_(std::move(currentColor)) {
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
@@ -39,14 +26,7 @@ void PalettePanel::DrawCurrentColor() {
 }
 
 int PalettePanel::ShownCount() const {
-    const PaletteGeometry geometry = Geometry();
-    const std::int32_t swatchHeight = geometry.SwatchHeight();
-    if (swatchHeight <= 0)
-        return 0;
-    int shown = 0;
-    while (shown < geometry.RowCount() * 2 && geometry.Swatch(shown, swatchHeight).Top < height())
-        ++shown;
-    return shown;
+    return ShownSwatchCount(Geometry());
 }
 
 TColor PalettePanel::Entry(int index) const {
@@ -57,21 +37,8 @@ void PalettePanel::paintEvent(QPaintEvent*) {
     const PaletteGeometry geometry = Geometry();
     swatchHeight_ = geometry.SwatchHeight();
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, std::min(settings_.SwatchFrameWidth, MaxSwatchPenWidth),
-                        Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    const int shown = geometry.RowCount() * 2;
-    if (swatchHeight_ > 0) {
-        for (int i = 0; i < shown; ++i) {
-            const TRect swatch = geometry.Swatch(i, swatchHeight_);
-            if (swatch.Top >= height())
-                break; // rows below the panel stay cut off
-            painter.setBrush(ToQColor(settings_.Palette[i]));
-            painter.drawRect(OutlineRect(swatch));
-        }
-    }
-    painter.setPen(QPen(Qt::black, DiscPenWidth));
-    painter.setBrush(ToQColor(currentColour_()));
-    painter.drawEllipse(OutlineRect(geometry.Disc(swatchHeight_)));
+    PaintPalettePanel(painter, geometry, settings_.Palette, settings_.SwatchFrameWidth,
+                      currentColor_());
 }
 
 void PalettePanel::mousePressEvent(QMouseEvent* event) {

@@ -15,7 +15,7 @@ struct SettingsState;
 class PalettePanel : public QWidget {
     Q_OBJECT
 public:
-    PalettePanel(const SettingsState& settings, std::function<TColor()> currentColour,
+    PalettePanel(const SettingsState& settings, std::function<TColor()> currentColor,
                  QWidget* parent);
 
     std::int32_t SwatchHeight() const { return swatchHeight_; }
@@ -27,7 +27,7 @@ public:
     // off below the panel.
     int ShownCount() const;
     TColor Entry(int index) const;
-    TColor CurrentColour() const { return currentColour_(); }
+    TColor CurrentColor() const { return currentColor_(); }
     // Picks the swatch as a click on it does.
     void PickEntry(int index) { emit EntryClicked(index); }
 
@@ -43,7 +43,7 @@ private:
     void Touch(QTouchEvent* event);
 
     const SettingsState& settings_;
-    std::function<TColor()> currentColour_;
+    std::function<TColor()> currentColor_;
     std::int32_t swatchHeight_ = 50;
     TouchTrack touch_;
     quint64 touchStarted_ = 0;

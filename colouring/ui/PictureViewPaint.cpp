@@ -1,6 +1,6 @@
 #include "ui/PictureViewPaint.h"
 
-#include "areas/PaintFocusMark.h"
+#include "regions/PaintFocusMark.h"
 #include "ui/PaintBgrDirectly.h"
 #include "zoom/ZoomedPixels.h"
 

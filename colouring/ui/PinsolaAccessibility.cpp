@@ -1,6 +1,6 @@
 #include "ui/PinsolaAccessibility.h"
 
-#include "access/ColourNames.h"
+#include "access/ColorNames.h"
 #include "ui/ImageView.h"
 #include "ui/PalettePanel.h"
 
@@ -43,8 +43,8 @@ public:
         if (!panel_ || t != QAccessible::Name)
             return {};
         if (IsDisc())
-            return QStringLiteral("Aktuální barva: ") + ColourName(panel_->CurrentColour());
-        return ColourName(panel_->Entry(index_));
+            return QStringLiteral("Aktuální barva: ") + ColorName(panel_->CurrentColor());
+        return ColorName(panel_->Entry(index_));
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -120,7 +120,7 @@ private:
     mutable std::map<int, QAccessible::Id> parts_;
 };
 
-// The picture: described by its name and areas, as the view is told.
+// The picture: described by its name and regions, as the view is told.
 class PictureAccessible : public QAccessibleWidget {
 public:
     explicit PictureAccessible(ImageView* view)
@@ -189,7 +189,7 @@ void TellDescriptionChanged(QWidget* picture) {
     QAccessible::updateAccessibility(&event);
 }
 
-void TellCurrentColourChanged(QWidget* palette) {
+void TellCurrentColorChanged(QWidget* palette) {
     if (!QAccessible::isActive())
         return;
     auto* panel = static_cast<PalettePanel*>(palette);

@@ -1,9 +1,9 @@
 #include "ui/ScanController.h"
 
-#include "areas/AreaMap.h"
 #include "errorbox/ErrorBox.h"
-#include "ui/AreaFocus.h"
+#include "regions/RegionMap.h"
 #include "ui/PalettePanel.h"
+#include "ui/RegionFocus.h"
 #include "ui/ScanFrame.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,7 @@ ScanController::ScanController(int stepMilliseconds, Targets targets, QWidget* w
         RunHandler(window_, [this] { Step(); });
         timer_.start();
     });
-    targets_.Areas->ServeScanning();
+    targets_.Focus->ServeScanning();
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -35,8 +35,8 @@ int ScanController::Count(ScanGroup group) const {
     switch (group) {
     case ScanGroup::Palette:
         return targets_.Palette->ShownCount();
-    case ScanGroup::Areas:
-        return targets_.Areas->Areas().Count();
+    case ScanGroup::Regions:
+        return targets_.Focus->Map().Count();
     case ScanGroup::Arrows:
         return int(Shown(targets_.Arrows).size());
     case ScanGroup::Buttons:
@@ -65,11 +65,11 @@ void ScanController::Press() {
     if (item.Index < Count(item.Group)) {
         switch (item.Group) {
         case ScanGroup::Palette:
-            targets_.PickColour(item.Index);
+            targets_.PickColor(item.Index);
             break;
-        case ScanGroup::Areas: {
-            const int area = targets_.Areas->ReadingOrder()[std::size_t(item.Index)];
-            targets_.Fill(targets_.Areas->Areas().Areas()[std::size_t(area)].Anchor);
+        case ScanGroup::Regions: {
+            const int region = targets_.Focus->ReadingOrder()[std::size_t(item.Index)];
+            targets_.Fill(targets_.Focus->Map().Regions()[std::size_t(region)].Anchor);
             break;
         }
         case ScanGroup::Arrows:
@@ -91,12 +91,12 @@ void ScanController::MoveTo(std::optional<ScanItem> item) {
 }
 
 void ScanController::Highlight() {
-    if (!current_ || current_->Group != ScanGroup::Areas)
-        targets_.Areas->Hide();
-    if (!current_ || current_->Group == ScanGroup::Areas) {
+    if (!current_ || current_->Group != ScanGroup::Regions)
+        targets_.Focus->Hide();
+    if (!current_ || current_->Group == ScanGroup::Regions) {
         frame_->hide();
         if (current_)
-            targets_.Areas->Mark(targets_.Areas->ReadingOrder()[std::size_t(current_->Index)]);
+            targets_.Focus->Mark(targets_.Focus->ReadingOrder()[std::size_t(current_->Index)]);
         return;
     }
     if (current_->Group == ScanGroup::Palette) {

@@ -10,13 +10,13 @@
 #include <functional>
 #include <optional>
 
-class AreaFocus;
+class RegionFocus;
 class PalettePanel;
 class QToolButton;
 class QWidget;
 class ScanFrame;
 
-// One-switch scanning: steps through the palette, the picture's areas, the arrow buttons and the
+// One-switch scanning: steps through the palette, the picture's regions, the arrow buttons and the
 // other bottom-bar buttons by itself, and acts on the highlighted item when the switch is
 // pressed: Space, Enter, or a press of the mouse or a touch anywhere on the window.
 class ScanController : public QObject {
@@ -24,11 +24,11 @@ class ScanController : public QObject {
 public:
     struct Targets {
         PalettePanel* Palette = nullptr;
-        AreaFocus* Areas = nullptr;
+        RegionFocus* Focus = nullptr;
         QList<QToolButton*> Arrows;
         QList<QToolButton*> Buttons;
         // What a click on a swatch and on the picture do.
-        std::function<void(int entry)> PickColour;
+        std::function<void(int entry)> PickColor;
         std::function<void(QPoint picturePoint)> Fill;
     };
 

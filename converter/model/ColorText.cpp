@@ -1,8 +1,9 @@
 #include "model/ColorText.h"
 
+#include "model/CssColorFunction.h"
 #include "model/CssColorNames.h"
-#include "model/Hsl.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -16,18 +17,11 @@ constexpr qsizetype LongestColorText = 100;
 constexpr qsizetype LongestQuote = 32;
 
 ColorTextResult Taken(TColor color) {
-    return {color, {}};
+    return {color, {}, {}};
 }
 
 ColorTextResult Refused(const QString& problem) {
-    return {std::nullopt, problem};
-}
-
-QString Quoted(QStringView text) {
-    const QString shown = text.size() > LongestQuote
-                              ? text.left(LongestQuote).toString() + QChar(0x2026)
-                              : text.toString();
-    return QChar(0x201C) + shown + QChar(0x201D);
+    return {std::nullopt, problem, {}};
 }
 
 bool IsDigit(QChar c) {
@@ -219,41 +213,8 @@ ColorTextResult ReadComponents(const Arguments& arguments) {
     return Taken(MakeColor(components[0], components[1], components[2]));
 }
 
-// Hue in degrees from 0 to 360, saturation and lightness in percent; a bare number counts in the
-// same unit.
-ColorTextResult ReadHsl(const Arguments& arguments) {
-    const std::optional<Number> hue = ReadNumber(arguments.Values[0]);
-    if (!hue || !(hue->Unit.isEmpty() || hue->Unit.compare(u"deg", Qt::CaseInsensitive) == 0))
-        return Refused(Quoted(arguments.Values[0]) +
-                       QStringLiteral(" is not a hue: a number of degrees from 0 to 360."));
-    if (hue->Value < 0 || hue->Value > 360)
-        return Refused(Quoted(arguments.Values[0]) +
-                       QStringLiteral(" is out of range: the hue goes from 0 to 360."));
-    double percents[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        const QStringView text = arguments.Values[i + 1];
-        const std::optional<Number> number = ReadNumber(text);
-        if (!number || !(number->Unit.isEmpty() || number->Unit == u"%"))
-            return Refused(Quoted(text) + QStringLiteral(" is not a percentage."));
-        if (number->Value < 0 || number->Value > 100)
-            return Refused(Quoted(text) + QStringLiteral(" is out of range: saturation and "
-                                                         "lightness go from 0% to 100%."));
-        percents[i] = number->Value;
-    }
-    return Taken(FromHsl({hue->Value, percents[0], percents[1]}));
-}
-
-// name(values), for rgb, rgba, QColor and RGB (as letter case goes, the same), hsl and hsla.
-ColorTextResult ReadFunction(QStringView text, qsizetype open) {
-    const QStringView name = text.left(open).trimmed();
-    const bool hsl = name.compare(u"hsl", Qt::CaseInsensitive) == 0 ||
-                     name.compare(u"hsla", Qt::CaseInsensitive) == 0;
-    const bool rgb = name.compare(u"rgb", Qt::CaseInsensitive) == 0 ||
-                     name.compare(u"rgba", Qt::CaseInsensitive) == 0 ||
-                     name.compare(u"qcolor", Qt::CaseInsensitive) == 0;
-    if (!hsl && !rgb)
-        return Refused(Quoted(name) + QStringLiteral(" is not a colour function: rgb(), rgba(), "
-                                                     "hsl(), hsla(), QColor() or RGB()."));
+// QColor(values) and RGB(values), the Qt and Win32 forms, by the rules they had before CSS's.
+ColorTextResult ReadDeveloperFunction(QStringView text, qsizetype open) {
     if (!text.endsWith(u')'))
         return Refused(Quoted(text) + QStringLiteral(" does not end with \")\"."));
     const std::optional<Arguments> arguments = SplitArguments(text.mid(open + 1).chopped(1));
@@ -262,7 +223,19 @@ ColorTextResult ReadFunction(QStringView text, qsizetype open) {
                                                      "commas or blanks, and an optional alpha."));
     if (!IsAlpha(arguments->Alpha))
         return Refused(Quoted(arguments->Alpha) + QStringLiteral(" is not an alpha value."));
-    return hsl ? ReadHsl(*arguments) : ReadComponents(*arguments);
+    return ReadComponents(*arguments);
+}
+
+// CSS's colour functions in any letter case; QColor in any letter case and RGB in capitals, as
+// programs write them, keep their own rules.
+ColorTextResult ReadFunction(QStringView text, qsizetype open) {
+    const QStringView name = text.left(open).trimmed();
+    if (name.compare(u"qcolor", Qt::CaseInsensitive) == 0 || name == u"RGB")
+        return ReadDeveloperFunction(text, open);
+    if (IsCssColorFunction(name))
+        return ReadCssColorFunction(text, open);
+    return Refused(Quoted(name) + QStringLiteral(" is not a colour function: rgb(), rgba(), "
+                                                 "hsl(), hsla(), QColor() or RGB()."));
 }
 
 bool AllDigits(QStringView text) {
@@ -270,6 +243,13 @@ bool AllDigits(QStringView text) {
 }
 
 } // namespace
+
+QString Quoted(QStringView text) {
+    const QString shown = text.size() > LongestQuote
+                              ? text.left(LongestQuote).toString() + QChar(0x2026)
+                              : text.toString();
+    return QChar(0x201C) + shown + QChar(0x201D);
+}
 
 ColorTextResult ParseColorText(QStringView text) {
     const QStringView trimmed = text.trimmed();
@@ -290,6 +270,17 @@ ColorTextResult ParseColorText(QStringView text) {
         return ReadFunction(trimmed, open);
     if (const std::optional<TColor> named = CssColorNamed(trimmed))
         return Taken(*named);
+    if (trimmed.compare(u"transparent", Qt::CaseInsensitive) == 0)
+        //: "transparent" is a CSS keyword; keep it as it is.
+        return Refused(QCoreApplication::translate(
+                           "ColorText", "%1 has no colour of its own: it shows what lies behind.")
+                           .arg(Quoted(trimmed)));
+    if (trimmed.compare(u"currentcolor", Qt::CaseInsensitive) == 0)
+        //: "currentcolor" is a CSS keyword; keep it as it is.
+        return Refused(QCoreApplication::translate("ColorText",
+                                                   "%1 is the colour of the text around it, "
+                                                   "which a pasted text does not have.")
+                           .arg(Quoted(trimmed)));
     return Refused(
         Quoted(trimmed) +
         QStringLiteral(" is not a colour: neither a colour form nor a CSS colour name."));

@@ -20,9 +20,9 @@ int ClampComponent(int value) {
 
 } // namespace
 
-ConverterModel::ConverterModel(ConverterObserver* observer) : Observer_(observer) {
+ConverterModel::ConverterModel(ConverterObserver* observer) : observer_(observer) {
     for (const Field field : AllFields)
-        Texts_[Index(field)] = ColorForm(field, SwatchColor_);
+        texts_[Index(field)] = ColorForm(field, swatchColor_);
 }
 
 void ConverterModel::EditText(Field field, const QString& typed) {
@@ -31,9 +31,9 @@ void ConverterModel::EditText(Field field, const QString& typed) {
 
 void ConverterModel::TrackBarChange(Slider slider, int position) {
     const std::size_t i = Index(slider);
-    SetSlider(slider, {ClampComponent(position), Sliders_[i].SelEnd});
-    WriteText(ComponentFields[i], QString::number(Sliders_[i].Position));
-    SetSlider(slider, {Sliders_[i].Position, Sliders_[i].Position});
+    SetSlider(slider, {ClampComponent(position), sliders_[i].SelEnd});
+    WriteText(ComponentFields[i], QString::number(sliders_[i].Position));
+    SetSlider(slider, {sliders_[i].Position, sliders_[i].Position});
     RGBclick();
 }
 
@@ -67,30 +67,30 @@ void ConverterModel::RGBclick() {
 // Nested runs may change the swatch meanwhile; this refresh keeps writing the colour it started
 // with, which is what makes the cascade settle.
 void ConverterModel::UpdateColor() {
-    const TColor color = SwatchColor_ & MaxColor;
+    const TColor color = swatchColor_ & MaxColor;
     for (const Field field :
          {Field::Edit3, Field::Edit2, Field::RE, Field::GE, Field::BE, Field::Edit1})
         WriteText(field, ColorForm(field, color));
 }
 
 void ConverterModel::WriteText(Field field, const QString& text) {
-    QString& current = Texts_[Index(field)];
+    QString& current = texts_[Index(field)];
     if (current == text)
         return;
     current = text;
-    if (Observer_)
-        Observer_->FieldTextChanged(field, current);
+    if (observer_)
+        observer_->FieldTextChanged(field, current);
     if (IsComponent(field))
         RGBclick();
 }
 
 void ConverterModel::SetSlider(Slider slider, SliderState state) {
-    SliderState& current = Sliders_[Index(slider)];
+    SliderState& current = sliders_[Index(slider)];
     if (current == state)
         return;
     current = state;
-    if (Observer_)
-        Observer_->SliderChanged(slider, state);
+    if (observer_)
+        observer_->SliderChanged(slider, state);
 }
 
 int ConverterModel::ReadComponent(Field field) const {
@@ -98,9 +98,9 @@ int ConverterModel::ReadComponent(Field field) const {
 }
 
 void ConverterModel::Apply(TColor color) {
-    DialogColor_ = color;
-    SwatchColor_ = color;
-    if (Observer_)
-        Observer_->SwatchColorSet(color);
+    dialogColor_ = color;
+    swatchColor_ = color;
+    if (observer_)
+        observer_->SwatchColorSet(color);
     UpdateColor();
 }

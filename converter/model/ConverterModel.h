@@ -39,10 +39,10 @@ class ConverterModel {
 public:
     explicit ConverterModel(ConverterObserver* observer = nullptr);
 
-    const QString& Text(Field field) const { return Texts_[Index(field)]; }
-    SliderState SliderOf(Slider slider) const { return Sliders_[Index(slider)]; }
-    TColor SwatchColor() const { return SwatchColor_; }
-    TColor DialogColor() const { return DialogColor_; }
+    const QString& Text(Field field) const { return texts_[Index(field)]; }
+    SliderState SliderOf(Slider slider) const { return sliders_[Index(slider)]; }
+    TColor SwatchColor() const { return swatchColor_; }
+    TColor DialogColor() const { return dialogColor_; }
 
     // The user typed or pasted text into the field. Texts of Edit1 to Edit3 wait for their input
     // path; a changed component text is applied at once.
@@ -70,9 +70,9 @@ private:
     int ReadComponent(Field field) const;
     void Apply(TColor color);
 
-    ConverterObserver* Observer_;
-    std::array<QString, AllFields.size()> Texts_;
-    std::array<SliderState, 3> Sliders_{};
-    TColor SwatchColor_ = 0;
-    TColor DialogColor_ = 0;
+    ConverterObserver* observer_;
+    std::array<QString, AllFields.size()> texts_;
+    std::array<SliderState, 3> sliders_{};
+    TColor swatchColor_ = 0;
+    TColor dialogColor_ = 0;
 };

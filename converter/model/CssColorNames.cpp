@@ -2,18 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <string_view>
 
 namespace {
 
-struct NamedColor {
-    std::string_view Name;
-    std::uint32_t Rgb; // 0xRRGGBB, as CSS writes it
-};
-
 // The named colours of CSS Color 4, in name order.
-constexpr std::array<NamedColor, 148> NamedColors{{
+constexpr std::array<CssNamedColor, 148> NamedColors{{
     {"aliceblue", 0xF0F8FF},
     {"antiquewhite", 0xFAEBD7},
     {"aqua", 0x00FFFF},
@@ -182,8 +175,12 @@ std::optional<TColor> CssColorNamed(QStringView name) {
     const std::string_view key(lower.data(), std::size_t(name.size()));
     const auto found = std::lower_bound(
         NamedColors.begin(), NamedColors.end(), key,
-        [](const NamedColor& entry, std::string_view wanted) { return entry.Name < wanted; });
+        [](const CssNamedColor& entry, std::string_view wanted) { return entry.Name < wanted; });
     if (found == NamedColors.end() || found->Name != key)
         return std::nullopt;
-    return MakeColor(int(found->Rgb >> 16), int((found->Rgb >> 8) & 0xFF), int(found->Rgb & 0xFF));
+    return found->Color();
+}
+
+std::span<const CssNamedColor> CssNamedColors() {
+    return NamedColors;
 }

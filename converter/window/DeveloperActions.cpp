@@ -2,6 +2,7 @@
 
 #include "errorbox/ErrorBox.h"
 #include "model/ColorText.h"
+#include "model/NearestCssName.h"
 #include "window/ScreenPicker.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,7 +54,7 @@ QAction* AddItem(QWidget* window, QMenu* menu, const char* name, const QString& 
 
 DeveloperActions::DeveloperActions(QWidget* window, QMenu* menu, std::function<TColor()> shown,
                                    std::function<void(TColor)> take)
-    : QObject(window), Window_(window), Shown_(std::move(shown)), Take_(std::move(take)) {
+    : QObject(window), window_(window), shown_(std::move(shown)), take_(std::move(take)) {
     menu->addSeparator();
     menu->setToolTipsVisible(true);
     AddPickItem(menu);
@@ -61,25 +63,25 @@ DeveloperActions::DeveloperActions(QWidget* window, QMenu* menu, std::function<T
 }
 
 void DeveloperActions::AddPickItem(QMenu* menu) {
-    PickFromScreen1_ = AddItem(Window_, menu, "PickFromScreen1", QStringLiteral("Pick from screen"),
+    pickFromScreen1_ = AddItem(window_, menu, "PickFromScreen1", QStringLiteral("Pick from screen"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    Picker_ = MakeScreenPicker(Window_);
-    Picker_->setObjectName(QStringLiteral("ScreenPicker"));
+    picker_ = MakeScreenPicker(window_);
+    picker_->setObjectName(QStringLiteral("ScreenPicker"));
     ShowPickAvailability();
-    connect(Picker_, &ScreenPicker::AvailabilityChanged, this,
+    connect(picker_, &ScreenPicker::AvailabilityChanged, this,
             &DeveloperActions::ShowPickAvailability);
-    connect(PickFromScreen1_, &QAction::triggered, this,
-            [this] { RunHandler(Window_, [this] { Picker_->Start(); }); });
-    connect(Picker_, &ScreenPicker::Picked, this,
-            [this](TColor color) { RunHandler(Window_, [&] { Take_(color); }); });
-    connect(Picker_, &ScreenPicker::Failed, this, [this](const QString& problem) {
+    connect(pickFromScreen1_, &QAction::triggered, this,
+            [this] { RunHandler(window_, [this] { picker_->Start(); }); });
+    connect(picker_, &ScreenPicker::Picked, this,
+            [this](TColor color) { RunHandler(window_, [&] { take_(color); }); });
+    connect(picker_, &ScreenPicker::Failed, this, [this](const QString& problem) {
         ShowProblem(QStringLiteral("Pick from screen: ") + problem);
     });
 }
 
 void DeveloperActions::ShowPickAvailability() {
-    PickFromScreen1_->setEnabled(Picker_->Unavailable().isEmpty());
-    PickFromScreen1_->setToolTip(Picker_->Unavailable());
+    pickFromScreen1_->setEnabled(picker_->Unavailable().isEmpty());
+    pickFromScreen1_->setToolTip(picker_->Unavailable());
 }
 
 // The items name the colour shown when the menu opens, in each form.
@@ -87,40 +89,59 @@ void DeveloperActions::AddCopyMenu(QMenu* menu) {
     QMenu* copyAs = menu->addMenu(QStringLiteral("Copy as"));
     copyAs->setObjectName(QStringLiteral("CopyAs1"));
     copyAs->menuAction()->setObjectName(QStringLiteral("CopyAs1Item"));
+    std::vector<std::pair<QAction*, DeveloperForm>> items;
+    QAction* nameItem = nullptr;
     for (const DeveloperForm form : AllDeveloperForms) {
         QAction* item = copyAs->addAction(QString());
+        items.emplace_back(item, form);
         connect(item, &QAction::triggered, this,
-                [this, form] { RunHandler(Window_, [&] { CopyAs(form); }); });
-    }
-    connect(copyAs, &QMenu::aboutToShow, this, [this, copyAs] {
-        const TColor color = Shown_();
-        for (std::size_t i = 0; i < AllDeveloperForms.size(); ++i) {
-            const DeveloperForm form = AllDeveloperForms[i];
-            copyAs->actions()[qsizetype(i)]->setText(FormLabel(form) + QStringLiteral(": ") +
-                                                     FormatColor(form, color));
+                [this, form] { RunHandler(window_, [&] { CopyAs(form); }); });
+        // The name joins CSS's own forms.
+        if (form == DeveloperForm::CssHsl) {
+            nameItem = copyAs->addAction(QString());
+            nameItem->setObjectName(QStringLiteral("CopyCssName1"));
+            connect(nameItem, &QAction::triggered, this,
+                    [this] { RunHandler(window_, [this] { CopyCssName(); }); });
         }
+    }
+    connect(copyAs, &QMenu::aboutToShow, this, [this, items, nameItem] {
+        const TColor color = shown_();
+        for (const auto& [item, form] : items)
+            item->setText(FormLabel(form) + QStringLiteral(": ") + FormatColor(form, color));
+        const CssNameMatch name = NearestCssName(color);
+        //: A "Copy as" item: the colour's own CSS name.
+        const QString own = tr("CSS name: %1");
+        //: A "Copy as" item: the CSS name nearest the colour, which has none of its own.
+        const QString nearest = tr("CSS name (nearest): %1");
+        nameItem->setText((name.Exact ? own : nearest).arg(name.Name));
     });
 }
 
+void DeveloperActions::CopyCssName() {
+    QGuiApplication::clipboard()->setText(NearestCssName(shown_()).Name);
+}
+
 void DeveloperActions::AddPasteItem(QMenu* menu) {
-    QAction* paste = AddItem(Window_, menu, "PasteColor1", QStringLiteral("Paste colour"),
+    QAction* paste = AddItem(window_, menu, "PasteColor1", QStringLiteral("Paste colour"),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(paste, &QAction::triggered, this,
-            [this] { RunHandler(Window_, [this] { PasteColor(); }); });
+            [this] { RunHandler(window_, [this] { PasteColor(); }); });
 }
 
 void DeveloperActions::CopyAs(DeveloperForm form) {
-    QGuiApplication::clipboard()->setText(FormatColor(form, Shown_()));
+    QGuiApplication::clipboard()->setText(FormatColor(form, shown_()));
 }
 
+// A colour read with a value clamped is taken, and the tooltip says what was clamped.
 void DeveloperActions::PasteColor() {
     const ColorTextResult read = ParseColorText(QGuiApplication::clipboard()->text());
     if (read.Color)
-        Take_(*read.Color);
-    else
-        ShowProblem(QStringLiteral("Paste colour: ") + read.Problem);
+        take_(*read.Color);
+    const QString said = read.Color ? read.Note : read.Problem;
+    if (!said.isEmpty())
+        ShowProblem(QStringLiteral("Paste colour: ") + said);
 }
 
 void DeveloperActions::ShowProblem(const QString& problem) {
-    QToolTip::showText(QCursor::pos(), problem, Window_);
+    QToolTip::showText(QCursor::pos(), problem, window_);
 }

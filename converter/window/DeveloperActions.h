@@ -13,7 +13,8 @@ class QWidget;
 class ScreenPicker;
 
 // The context menu's items after "About", for developers: "Pick from screen" (Ctrl+Shift+P),
-// "Copy as" with the colour in each developer form, and "Paste colour" (Ctrl+Shift+V). The
+// "Copy as" with the colour in each developer form and its CSS name, and "Paste colour"
+// (Ctrl+Shift+V). The
 // shortcuts work anywhere in the window, in an edit field too. A problem shows in a tooltip at
 // the pointer; why picking cannot work shows on its disabled item.
 class DeveloperActions : public QObject {
@@ -29,12 +30,13 @@ private:
     void AddPasteItem(QMenu* menu);
     void ShowPickAvailability();
     void CopyAs(DeveloperForm form);
+    void CopyCssName();
     void PasteColor();
     void ShowProblem(const QString& problem);
 
-    QWidget* Window_;
-    std::function<TColor()> Shown_;
-    std::function<void(TColor)> Take_;
-    ScreenPicker* Picker_ = nullptr;
-    QAction* PickFromScreen1_ = nullptr;
+    QWidget* window_;
+    std::function<TColor()> shown_;
+    std::function<void(TColor)> take_;
+    ScreenPicker* picker_ = nullptr;
+    QAction* pickFromScreen1_ = nullptr;
 };

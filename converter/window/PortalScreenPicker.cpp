@@ -51,7 +51,7 @@ std::optional<TColor> ColorOf(const QVariantMap& results) {
 
 } // namespace
 
-PortalScreenPicker::PortalScreenPicker(QWidget* window) : ScreenPicker(window), Window_(window) {
+PortalScreenPicker::PortalScreenPicker(QWidget* window) : ScreenPicker(window), window_(window) {
     SetUnavailable(QStringLiteral("Asking the desktop portal whether it can pick colours..."));
     // After the window shows: connecting to the session bus must not hold up the start.
     QTimer::singleShot(0, this, &PortalScreenPicker::CheckVersion);
@@ -99,15 +99,15 @@ void PortalScreenPicker::Start() {
     // A request the portal never answered is given up for the new one.
     Finish();
     QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString token = QStringLiteral("chromik%1").arg(++Tokens_);
-    RequestPath_ = RequestPathFor(bus, token);
+    const QString token = QStringLiteral("chromik%1").arg(++tokens_);
+    requestPath_ = RequestPathFor(bus, token);
 
     QDBusMessage call =
         QDBusMessage::createMethodCall(Portal, PortalPath, Screenshot, QStringLiteral("PickColor"));
     call << ParentWindow() << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, path = RequestPath_](QDBusPendingCallWatcher* answered) {
+            [this, path = requestPath_](QDBusPendingCallWatcher* answered) {
                 CallAnswered(answered, path);
             });
 }
@@ -117,7 +117,7 @@ void PortalScreenPicker::CallAnswered(QDBusPendingCallWatcher* watcher, const QS
     watcher->deleteLater();
     const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
     // Answered already, or given up for a newer pick.
-    if (RequestPath_ != path)
+    if (requestPath_ != path)
         return;
     if (reply.isError()) {
         Finish();
@@ -125,11 +125,11 @@ void PortalScreenPicker::CallAnswered(QDBusPendingCallWatcher* watcher, const QS
                         .arg(reply.error().message()));
         return;
     }
-    RequestPath_ = reply.value().path();
+    requestPath_ = reply.value().path();
 }
 
 void PortalScreenPicker::Response(uint response, const QVariantMap& results) {
-    if (RequestPath_.isEmpty() || message().path() != RequestPath_)
+    if (requestPath_.isEmpty() || message().path() != requestPath_)
         return;
     Finish();
     if (response == UserCancelled) {
@@ -146,7 +146,7 @@ void PortalScreenPicker::Response(uint response, const QVariantMap& results) {
 }
 
 void PortalScreenPicker::Finish() {
-    RequestPath_.clear();
+    requestPath_.clear();
 }
 
 // The portal places its own windows over ours; on Wayland that needs an exported handle, which
@@ -154,5 +154,5 @@ void PortalScreenPicker::Finish() {
 QString PortalScreenPicker::ParentWindow() const {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return {};
-    return QStringLiteral("x11:%1").arg(Window_->winId(), 0, 16);
+    return QStringLiteral("x11:%1").arg(window_->winId(), 0, 16);
 }

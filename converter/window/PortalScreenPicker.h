@@ -28,7 +28,7 @@ private:
     void Finish();
     QString ParentWindow() const;
 
-    QWidget* Window_;
-    QString RequestPath_; // of the pick under way; empty when none is
-    int Tokens_ = 0;
+    QWidget* window_;
+    QString requestPath_; // of the pick under way; empty when none is
+    int tokens_ = 0;
 };

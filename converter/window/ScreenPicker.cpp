@@ -19,9 +19,9 @@ public:
 } // namespace
 
 void ScreenPicker::SetUnavailable(const QString& reason) {
-    if (Unavailable_ == reason)
+    if (unavailable_ == reason)
         return;
-    Unavailable_ = reason;
+    unavailable_ = reason;
     emit AvailabilityChanged();
 }
 

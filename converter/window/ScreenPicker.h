@@ -14,7 +14,7 @@ public:
     using QObject::QObject;
 
     // Why picking cannot be done now, for the user; empty when it can.
-    const QString& Unavailable() const { return Unavailable_; }
+    const QString& Unavailable() const { return unavailable_; }
 
     // Lets the user click a pixel. Ends in Picked, Cancelled or Failed.
     virtual void Start() = 0;
@@ -29,7 +29,7 @@ protected:
     void SetUnavailable(const QString& reason);
 
 private:
-    QString Unavailable_;
+    QString unavailable_;
 };
 
 // The picker of the desktop the window is on: the desktop portal on Wayland (also for an X11

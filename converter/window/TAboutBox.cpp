@@ -1,5 +1,6 @@
 #include "window/TAboutBox.h"
 
+#include "version/ProgramVersion.h"
 #include "window/AccessibleNames.h"
 #include "window/DesignedLabel.h"
 #include "window/DialogFlags.h"
@@ -31,7 +32,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, DialogFrameFlags) {
     const QFont font = VclFont(16, true);
     AddDesignedLabel(panel, "ProductName", QStringLiteral("Product Name: Chromik"),
                      {72, 16, 199, 20}, font);
-    AddDesignedLabel(panel, "Version", QStringLiteral("Version: 1.1"), {72, 40, 101, 20}, font);
+    AddDesignedLabel(panel, "Version",
+                     QStringLiteral("Version: %1").arg(QStringLiteral(PINSOLA_VERSION)),
+                     {72, 40, 101, 20}, font);
     AddDesignedLabel(panel, "Copyright", QStringLiteral("Made by the team"), {8, 80, 176, 20},
                      font);
     AddDesignedLabel(panel, "Comments", QStringLiteral("Free to share"), {8, 104, 157, 20}, font);

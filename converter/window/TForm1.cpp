@@ -2,12 +2,15 @@
 
 #include "errorbox/ErrorBox.h"
 #include "model/DeveloperForms.h"
+#include "model/NearestCssName.h"
 #include "window/AccessibleNames.h"
 #include "window/ColorConversion.h"
+#include "window/ContrastDialog.h"
 #include "window/CustomColors.h"
 #include "window/FieldEdit.h"
 #include "window/NoSettings.h"
 #include "window/Placement.h"
+#include "window/RecentMenu.h"
 #include "window/TAboutBox.h"
 #include "window/TrackBar.h"
 
@@ -23,7 +26,7 @@ TForm1::TForm1(QWidget* parent) : TForm1(parent, WindowOnly{}) {
     FinishControls();
 }
 
-TForm1::TForm1(QWidget* parent, WindowOnly) : QWidget(parent), Model_(this) {
+TForm1::TForm1(QWidget* parent, WindowOnly) : QWidget(parent), model_(this) {
     KeepNoSettings();
     InstallAccessibleRoles();
     BuildWindow();
@@ -42,7 +45,7 @@ std::unique_ptr<TForm1> TForm1::ShowNew() {
 
 void TForm1::FinishControls() {
     BuildControls();
-    SwatchColorSet(Model_.SwatchColor());
+    SwatchColorSet(model_.SwatchColor());
     ConnectHandlers();
 }
 
@@ -60,7 +63,11 @@ void TForm1::ConnectHandlers() {
         // Enter still reaches the field after its input path has run.
         connect(EditOf(field), &QLineEdit::returnPressed, this, apply);
         connect(EditOf(field), &FieldEdit::Left, this, apply);
-        connect(SpeedButtons_[static_cast<std::size_t>(field)], &QToolButton::clicked, this, apply);
+        connect(speedButtons_[static_cast<std::size_t>(field)], &QToolButton::clicked, this, apply);
+    }
+    for (const Field field : {Field::RE, Field::GE, Field::BE}) {
+        connect(EditOf(field), &QLineEdit::returnPressed, this, &TForm1::ColorBecameCurrent);
+        connect(EditOf(field), &FieldEdit::Left, this, &TForm1::ColorBecameCurrent);
     }
     for (const Slider slider : {Slider::TrackBarR, Slider::TrackBarG, Slider::TrackBarB}) {
         connect(TrackBarOf(slider), &TrackBar::Moved, this,
@@ -88,27 +95,56 @@ void TForm1::SwatchColorSet(TColor color) {
     QPalette palette = Panel1_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     Panel1_->setPalette(palette);
-    Panel1_->setAccessibleDescription(FormatColor(DeveloperForm::Html, color));
+    //: The swatch's tooltip and description: its colour as #RRGGBB, then its CSS name or
+    //: "nearest: " and the nearest one.
+    const QString described = tr("%1, %2").arg(FormatColor(DeveloperForm::Html, color),
+                                               CssNameText(NearestCssName(color)));
+    Panel1_->setAccessibleDescription(described);
+    Panel1_->setToolTip(described);
+    if (contrast_)
+        contrast_->SetCurrent(color);
 }
 
 void TForm1::FieldEdited(Field field, const QString& text) {
-    RunHandler(this, [&] { Model_.EditText(field, text); });
+    RunHandler(this, [&] { model_.EditText(field, text); });
+}
+
+void TForm1::TakeColor(TColor color) {
+    model_.ColorTaken(color);
+    ColorBecameCurrent();
+}
+
+void TForm1::ColorBecameCurrent() {
+    recentMenu_->Remember(model_.SwatchColor());
 }
 
 void TForm1::SpeedButton1Click() {
-    RunHandler(this, [this] { Model_.HEXclick(); });
+    RunHandler(this, [this] {
+        model_.HEXclick();
+        ColorBecameCurrent();
+    });
 }
 
 void TForm1::SpeedButton2Click() {
-    RunHandler(this, [this] { Model_.BGRHexInput(); });
+    RunHandler(this, [this] {
+        model_.BGRHexInput();
+        ColorBecameCurrent();
+    });
 }
 
 void TForm1::SpeedButton3Click() {
-    RunHandler(this, [this] { Model_.IndexInput(); });
+    RunHandler(this, [this] {
+        model_.IndexInput();
+        ColorBecameCurrent();
+    });
 }
 
 void TForm1::TrackBarChange(Slider slider, int position) {
-    RunHandler(this, [&] { Model_.TrackBarChange(slider, position); });
+    RunHandler(this, [&] {
+        model_.TrackBarChange(slider, position);
+        if (!TrackBarOf(slider)->isSliderDown())
+            ColorBecameCurrent();
+    });
 }
 
 // A cancelled dialog leaves the custom colours as they were before it opened.
@@ -116,13 +152,15 @@ void TForm1::Button1Click() {
     RunHandler(this, [this] {
         const QList<QColor> customColors = SaveCustomColors();
         QColorDialog& dialog = ColorDialog1();
-        dialog.setCurrentColor(ToQColor(Model_.DialogColor()));
+        dialog.setCurrentColor(ToQColor(model_.DialogColor()));
         dialog.adjustSize();
         dialog.move(ColorDialogPosition(screen()->availableGeometry(), dialog.size()));
-        if (dialog.exec() == QDialog::Accepted)
-            Model_.ColorDialogAccepted(FromQColor(dialog.selectedColor()));
-        else
+        if (dialog.exec() == QDialog::Accepted) {
+            model_.ColorDialogAccepted(FromQColor(dialog.selectedColor()));
+            ColorBecameCurrent();
+        } else {
             RestoreCustomColors(customColors);
+        }
     });
 }
 
@@ -132,4 +170,8 @@ void TForm1::About1Click() {
         about.move(CentredPosition(screen()->geometry(), about.size()));
         about.exec();
     });
+}
+
+void TForm1::Contrast1Click() {
+    RunHandler(this, [this] { Contrast().Open(model_.SwatchColor()); });
 }

@@ -14,6 +14,8 @@ class QFrame;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class ContrastDialog;
+class RecentMenu;
 class TAboutBox;
 class TrackBar;
 
@@ -41,9 +43,9 @@ private:
     void BuildControls();
     void FinishControls();
     void ConnectHandlers();
-    FieldEdit* EditOf(Field field) const { return Edits_[static_cast<std::size_t>(field)]; }
+    FieldEdit* EditOf(Field field) const { return edits_[static_cast<std::size_t>(field)]; }
     TrackBar* TrackBarOf(Slider slider) const {
-        return TrackBars_[static_cast<std::size_t>(slider)];
+        return trackBars_[static_cast<std::size_t>(slider)];
     }
 
     void FieldTextChanged(Field field, const QString& text) override;
@@ -51,25 +53,34 @@ private:
     void SwatchColorSet(TColor color) override;
 
     void FieldEdited(Field field, const QString& text);
+    // A colour picked, pasted or chosen from a list becomes current as a confirmed dialog's does.
+    void TakeColor(TColor color);
+    // The swatch colour counts as one that became current: not while a slider is dragged or a
+    // component typed, but where the drag stops and when the field is left.
+    void ColorBecameCurrent();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
     void TrackBarChange(Slider slider, int position);
     void Button1Click();
     void About1Click();
+    void Contrast1Click();
     // Made on first use: building them before the window shows would slow its start.
     QColorDialog& ColorDialog1();
     TAboutBox& AboutBox();
+    ContrastDialog& Contrast();
 
-    ConverterModel Model_;
+    ConverterModel model_;
 
     QFrame* Panel1_ = nullptr;
-    std::array<FieldEdit*, AllFields.size()> Edits_{};
-    std::array<TrackBar*, 3> TrackBars_{};
-    std::array<QToolButton*, 3> SpeedButtons_{}; // SpeedButton1 to SpeedButton3
+    std::array<FieldEdit*, AllFields.size()> edits_{};
+    std::array<TrackBar*, 3> trackBars_{};
+    std::array<QToolButton*, 3> speedButtons_{}; // SpeedButton1 to SpeedButton3
     QPushButton* Button1_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
-    DeveloperActions* DeveloperActions_ = nullptr;
+    DeveloperActions* developerActions_ = nullptr;
+    RecentMenu* recentMenu_ = nullptr;
     std::unique_ptr<TAboutBox> AboutBox_;
     std::unique_ptr<QColorDialog> ColorDialog1_;
+    std::unique_ptr<ContrastDialog> contrast_;
 };

@@ -1,10 +1,12 @@
 #include "window/TForm1.h"
 
 #include "window/AccessibleNames.h"
+#include "window/ContrastDialog.h"
 #include "window/DesignedLabel.h"
 #include "window/DeveloperActions.h"
 #include "window/DialogFlags.h"
 #include "window/FieldEdit.h"
+#include "window/RecentMenu.h"
 #include "window/Resources.h"
 #include "window/TAboutBox.h"
 #include "window/TrackBar.h"
@@ -67,22 +69,22 @@ void TForm1::BuildControls() {
         auto* edit = Place(new FieldEdit(this), name, geometry);
         edit->setFont(VclFont(fontHeight, true));
         edit->setMaxLength(MaxLength(field));
-        edit->setText(Model_.Text(field));
-        Edits_[static_cast<std::size_t>(field)] = edit;
+        edit->setText(model_.Text(field));
+        edits_[static_cast<std::size_t>(field)] = edit;
         return edit;
     };
 
     const QPixmap tick = TickImage();
     AddLabel(this, "Label5", QStringLiteral("BGR - HEX:"), {8, 126, 80, 16});
     addEdit(Field::Edit2, "Edit2", {96, 123, 65, 24}, 13);
-    SpeedButtons_[1] = AddSpeedButton(this, "SpeedButton2", 161, 124, tick);
+    speedButtons_[1] = AddSpeedButton(this, "SpeedButton2", 161, 124, tick);
     AddLabel(this, "Label6", QStringLiteral("Index c."), {8, 158, 54, 16});
     addEdit(Field::Edit3, "Edit3", {72, 155, 89, 24}, 13);
-    SpeedButtons_[2] = AddSpeedButton(this, "SpeedButton3", 161, 156, tick);
+    speedButtons_[2] = AddSpeedButton(this, "SpeedButton3", 161, 156, tick);
 
     AddLabel(this, "Label1", QStringLiteral("RGB - HEX:"), {8, 200, 80, 16});
     addEdit(Field::Edit1, "Edit1", {88, 197, 73, 24}, 13);
-    SpeedButtons_[0] = AddSpeedButton(this, "SpeedButton1", 163, 198, tick);
+    speedButtons_[0] = AddSpeedButton(this, "SpeedButton1", 163, 198, tick);
     // The hex and index fields are reached with the mouse only.
     for (const Field field : {Field::Edit1, Field::Edit2, Field::Edit3})
         EditOf(field)->setFocusPolicy(Qt::ClickFocus);
@@ -95,8 +97,8 @@ void TForm1::BuildControls() {
     addEdit(Field::BE, "BE", {152, 230, 33, 21}, 11);
 
     const std::array<const char*, 3> trackBarNames{"TrackBarR", "TrackBarG", "TrackBarB"};
-    for (std::size_t i = 0; i < TrackBars_.size(); ++i)
-        TrackBars_[i] =
+    for (std::size_t i = 0; i < trackBars_.size(); ++i)
+        trackBars_[i] =
             Place(new TrackBar(this), trackBarNames[i], {16 + 64 * int(i), 256, 45, 110});
 
     Button1_ = Place(new QPushButton(QStringLiteral("Color dialog >>>"), this), "Button1",
@@ -106,17 +108,26 @@ void TForm1::BuildControls() {
     setTabOrder(Button1_, EditOf(Field::BE));
     setTabOrder(EditOf(Field::BE), EditOf(Field::GE));
     setTabOrder(EditOf(Field::GE), EditOf(Field::RE));
-    setTabOrder(EditOf(Field::RE), TrackBars_[0]);
-    setTabOrder(TrackBars_[0], TrackBars_[1]);
-    setTabOrder(TrackBars_[1], TrackBars_[2]);
+    setTabOrder(EditOf(Field::RE), trackBars_[0]);
+    setTabOrder(trackBars_[0], trackBars_[1]);
+    setTabOrder(trackBars_[1], trackBars_[2]);
     Button1_->setFocus();
 
     PopupMenu1_ = new QMenu(this);
     PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1_->addAction(QStringLiteral("About"))->setObjectName(QStringLiteral("About1"));
-    DeveloperActions_ = new DeveloperActions(
-        this, PopupMenu1_, [this] { return Model_.SwatchColor(); },
-        [this](TColor color) { Model_.ColorTaken(color); });
+    developerActions_ = new DeveloperActions(
+        this, PopupMenu1_, [this] { return model_.SwatchColor(); },
+        [this](TColor color) { TakeColor(color); });
+    recentMenu_ = new RecentMenu(this, PopupMenu1_, [this](TColor color) { TakeColor(color); });
+    recentMenu_->Remember(model_.SwatchColor());
+    //: The context menu's item that opens the dialog checking the colour's contrast.
+    QAction* contrast = PopupMenu1_->addAction(tr("Contrast…"));
+    contrast->setObjectName(QStringLiteral("Contrast1"));
+    contrast->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    // In the window too, so that the shortcut works while the menu is closed.
+    addAction(contrast);
+    connect(contrast, &QAction::triggered, this, &TForm1::Contrast1Click);
     NameControlsForScreenReaders(this);
 }
 
@@ -127,6 +138,13 @@ QColorDialog& TForm1::ColorDialog1() {
         ColorDialog1_->setOption(QColorDialog::DontUseNativeDialog);
     }
     return *ColorDialog1_;
+}
+
+ContrastDialog& TForm1::Contrast() {
+    if (!contrast_)
+        contrast_ =
+            std::make_unique<ContrastDialog>(this, [this](TColor color) { TakeColor(color); });
+    return *contrast_;
 }
 
 TAboutBox& TForm1::AboutBox() {

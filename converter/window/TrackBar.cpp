@@ -44,9 +44,9 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {
 
 void TrackBar::SetSelEnd(int selEnd) {
     selEnd = std::clamp(selEnd, minimum(), maximum());
-    if (selEnd == SelEnd_)
+    if (selEnd == selEnd_)
         return;
-    SelEnd_ = selEnd;
+    selEnd_ = selEnd;
     update();
 }
 
@@ -81,9 +81,9 @@ void TrackBar::paintEvent(QPaintEvent*) {
         drawTick(value);
     drawTick(maximum());
 
-    if (SelEnd_ > minimum()) {
+    if (selEnd_ > minimum()) {
         const int top = CentreOf(option, minimum());
-        const int bottom = CentreOf(option, SelEnd_);
+        const int bottom = CentreOf(option, selEnd_);
         painter.fillRect(QRect(groove.left() + 1, std::min(top, bottom), groove.width() - 2,
                                std::abs(bottom - top) + 1),
                          palette().color(QPalette::Highlight));

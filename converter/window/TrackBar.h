@@ -11,7 +11,7 @@ class TrackBar : public QSlider {
 public:
     explicit TrackBar(QWidget* parent = nullptr);
 
-    int SelEnd() const { return SelEnd_; }
+    int SelEnd() const { return selEnd_; }
     void SetSelEnd(int selEnd);
 
 signals:
@@ -26,5 +26,5 @@ private:
     // Where along the slider the thumb's centre lies for the value.
     int CentreOf(const QStyleOptionSlider& option, int value) const;
 
-    int SelEnd_ = 0;
+    int selEnd_ = 0;
 };

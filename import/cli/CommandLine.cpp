@@ -3,6 +3,7 @@
 #include "sources/InputLimits.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cstring>
@@ -18,7 +19,8 @@ const char* const Description =
     "black-and-white templates for Pinsola, one 24-bit bitmap per picture or page, written into\n"
     "Pinsola's templates folder. Existing templates are kept unless --force is given.\n"
     "\n"
-    "Inputs above 256 MB, pictures above 64 megapixels and PDFs above 500 pages are refused.\n"
+    "Inputs above 256 MB, pictures above 64 megapixels and PDFs above 500 pages are refused,\n"
+    "and so are SVG drawings that need more memory or time to draw than a page does.\n"
     "Exit status: 0 when every input gave its templates, 1 when any failed, 2 for bad usage.";
 
 struct Options {
@@ -57,6 +59,11 @@ struct Options {
                                  QStringLiteral("Make every line at least <N> pixels wide "
                                                 "(default 2)."),
                                  QStringLiteral("N")};
+    QCommandLineOption NoStraighten{
+        QStringLiteral("no-straighten"),
+        QCoreApplication::translate("CommandLine",
+                                    "Take a photo as it is instead of finding the sheet of "
+                                    "paper in it and straightening it.")};
     QCommandLineOption Gui{
         QStringLiteral("gui"),
         QStringLiteral("Show the outcome in a window instead of on the terminal.")};
@@ -121,6 +128,7 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ImportSettin
         picture.Cleaning.LineWidth = Number(parser, o.LineWidth, 1, MaxCleaningDistance);
     settings.Replace = parser.isSet(o.Force);
     picture.KeepMargins = parser.isSet(o.KeepMargins);
+    picture.Straighten = !parser.isSet(o.NoStraighten);
 }
 
 } // namespace
@@ -135,7 +143,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
     parser.addOptions({o.To, o.Size, o.Pages, o.Force, o.KeepMargins, o.Threshold, o.Despeckle,
-                       o.CloseGaps, o.LineWidth, o.Gui});
+                       o.CloseGaps, o.LineWidth, o.NoStraighten, o.Gui});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Pictures, SVG drawings or PDF documents."),
                                  QStringLiteral("FILE..."));

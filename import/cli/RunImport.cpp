@@ -5,6 +5,7 @@
 #include "errorbox/ErrorBox.h"
 #include "gui/ImportWindow.h"
 #include "paths/ProgramPaths.h"
+#include "sources/SvgRenderChild.h"
 
 #include <QCoreApplication>
 
@@ -67,6 +68,7 @@ int RunImport(const QStringList& arguments, bool window) {
                                     QProcessEnvironment::systemEnvironment()));
         if (settings.Picture.Area.isEmpty())
             settings.Picture.Area = DefaultDrawingArea();
+        settings.SvgRenderProgram = FindSvgRenderProgram(QCoreApplication::applicationDirPath());
         return window ? RunImportWindow(std::move(settings)) : RunInTerminal(std::move(settings));
     } catch (const std::exception& error) {
         Print(stderr,

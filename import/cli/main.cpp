@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Display.h"
 #include "cli/RunImport.h"
+#include "version/ProgramVersion.h"
 
 #include <QApplication>
 

@@ -3,17 +3,28 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
+
+namespace {
+
+// The most room the straightened page takes in the window.
+const QSize PageShown(360, 360);
+
+} // namespace
 
 ImportWindow::ImportWindow(ImportSettings settings, QWidget* parent)
     : QDialog(parent), heading_(new QLabel(tr("Adding pictures to Pinsola…"), this)),
-      progress_(new QProgressBar(this)), details_(new QPlainTextEdit(this)) {
+      progress_(new QProgressBar(this)), details_(new QPlainTextEdit(this)),
+      page_(new QLabel(this)) {
     setWindowTitle(tr("Add to Pinsola"));
     outcome_.Folder = settings.Folder;
     const int inputs = int(settings.Inputs.size());
@@ -22,6 +33,11 @@ ImportWindow::ImportWindow(ImportSettings settings, QWidget* parent)
     progress_->setRange(0, inputs);
     details_->setReadOnly(true);
     details_->hide();
+    page_->setObjectName(QStringLiteral("straightenedPage"));
+    page_->setAlignment(Qt::AlignCenter);
+    //: The picture of a page that was photographed on a table and straightened.
+    page_->setAccessibleName(tr("The straightened page"));
+    page_->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     close_ = buttons->button(QDialogButtonBox::Close);
     close_->setEnabled(false);
@@ -30,6 +46,7 @@ ImportWindow::ImportWindow(ImportSettings settings, QWidget* parent)
     layout->addWidget(heading_);
     layout->addWidget(progress_);
     layout->addWidget(details_);
+    layout->addWidget(page_);
     layout->addWidget(buttons);
     resize(480, 120);
     StepLater();
@@ -52,6 +69,10 @@ void ImportWindow::Record(const ImportEvent& event) {
         break;
     case ImportEvent::Kind::Failed:
         outcome_.Failures << line;
+        break;
+    case ImportEvent::Kind::Straightened:
+        straightened_ = event.Picture;
+        outcome_.Notes << line;
         break;
     case ImportEvent::Kind::Skipped:
     case ImportEvent::Kind::Warning:
@@ -86,9 +107,28 @@ void ImportWindow::ShowOutcome() {
         details_->show();
         resize(560, 320);
     }
+    // The last page straightened from a photo, so that the user sees what became of it; the
+    // notes above it take a few lines.
+    if (!straightened_.isNull()) {
+        page_->setPixmap(QPixmap::fromImage(
+            straightened_.scaled(PageShown, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        page_->show();
+        details_->setMaximumHeight(details_->fontMetrics().lineSpacing() * 7);
+        resize(560, 200 + PageShown.height());
+        KeepOnScreen();
+    }
     close_->setEnabled(true);
     close_->setFocus();
     emit ImportFinished();
+}
+
+void ImportWindow::KeepOnScreen() {
+    if (!screen())
+        return;
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.bottom() > room.bottom())
+        move(x(), std::max(room.top(), y() - (frame.bottom() - room.bottom())));
 }
 
 int RunImportWindow(ImportSettings settings) {

@@ -86,7 +86,7 @@ def write_png(path, pixels):
         rows += b"\x00" + packed
     png = b"\x89PNG\r\n\x1a\n"
     png += chunk(b"IHDR", struct.pack(">IIBBBBB", WIDTH, HEIGHT, 4, 3, 0, 0, 0))
-    png += chunk(b"PLTE", b"".join(bytes(colour) for colour in PALETTE))
+    png += chunk(b"PLTE", b"".join(bytes(color) for color in PALETTE))
     png += chunk(b"tRNS", b"\x00")
     png += chunk(b"IDAT", zlib.compress(rows, 9))
     png += chunk(b"IEND", b"")

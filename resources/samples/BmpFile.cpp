@@ -16,11 +16,11 @@ QList<QRgb> greyRamp() {
 
 QImage encoded(const QImage& image, BmpEncoding encoding) {
     switch (encoding) {
-    case BmpEncoding::TrueColour24:
+    case BmpEncoding::TrueColor24:
         return image.convertToFormat(QImage::Format_RGB888);
     case BmpEncoding::Greyscale8:
         return image.convertToFormat(QImage::Format_Indexed8, greyRamp(), Qt::ThresholdDither);
-    case BmpEncoding::TwoColour4:
+    case BmpEncoding::TwoColor4:
         return image.convertToFormat(QImage::Format_Indexed8, {qRgb(0, 0, 0), qRgb(255, 255, 255)},
                                      Qt::ThresholdDither);
     case BmpEncoding::Monochrome1:

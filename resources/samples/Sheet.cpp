@@ -48,42 +48,42 @@ void fillSpecks(QImage& image) {
 } // namespace
 
 Sheet::Sheet(QSize pixels, qreal pixelsPerUnit, int outlineWidth)
-    : m_image(pixels, QImage::Format_RGB32) {
-    m_image.fill(Qt::white);
-    m_painter.begin(&m_image);
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.scale(pixelsPerUnit, pixelsPerUnit);
+    : image_(pixels, QImage::Format_RGB32) {
+    image_.fill(Qt::white);
+    painter_.begin(&image_);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.scale(pixelsPerUnit, pixelsPerUnit);
     QPen pen(Qt::black, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     pen.setCosmetic(true);
-    m_painter.setPen(pen);
-    m_painter.setBrush(Qt::NoBrush);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
 }
 
 void Sheet::shape(const QPainterPath& outline, const std::function<void(Sheet&)>& decoration) {
-    m_painter.fillPath(outline, Qt::white);
+    painter_.fillPath(outline, Qt::white);
     if (decoration) {
-        m_painter.save();
-        m_painter.setClipPath(outline, Qt::IntersectClip);
+        painter_.save();
+        painter_.setClipPath(outline, Qt::IntersectClip);
         decoration(*this);
-        m_painter.restore();
+        painter_.restore();
     }
-    m_painter.drawPath(outline);
+    painter_.drawPath(outline);
 }
 
 void Sheet::line(QPointF from, QPointF to) {
-    m_painter.drawLine(from, to);
+    painter_.drawLine(from, to);
 }
 
 void Sheet::curve(const QPainterPath& path) {
-    m_painter.drawPath(path);
+    painter_.drawPath(path);
 }
 
-void Sheet::fill(const QPainterPath& area, Qt::GlobalColor colour) {
-    m_painter.fillPath(area, colour);
+void Sheet::fill(const QPainterPath& area, Qt::GlobalColor color) {
+    painter_.fillPath(area, color);
 }
 
 QImage Sheet::finish() {
-    m_painter.end();
-    fillSpecks(m_image);
-    return m_image;
+    painter_.end();
+    fillSpecks(image_);
+    return image_;
 }

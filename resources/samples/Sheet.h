@@ -18,11 +18,11 @@ public:
     void shape(const QPainterPath& outline, const std::function<void(Sheet&)>& decoration = {});
     void line(QPointF from, QPointF to);
     void curve(const QPainterPath& path);
-    void fill(const QPainterPath& area, Qt::GlobalColor colour = Qt::black);
+    void fill(const QPainterPath& area, Qt::GlobalColor color = Qt::black);
 
     QImage finish();
 
 private:
-    QImage m_image;
-    QPainter m_painter;
+    QImage image_;
+    QPainter painter_;
 };

@@ -15,12 +15,12 @@ struct Sample {
 };
 
 constexpr Sample samples[] = {
-    {"auto.bmp", drawCar, BmpEncoding::TwoColour4},
-    {"domek.bmp", drawHouse, BmpEncoding::TrueColour24},
-    {"kocka.bmp", drawCat, BmpEncoding::TrueColour24},
+    {"auto.bmp", drawCar, BmpEncoding::TwoColor4},
+    {"domek.bmp", drawHouse, BmpEncoding::TrueColor24},
+    {"kocka.bmp", drawCat, BmpEncoding::TrueColor24},
     {"kvetina.bmp", drawFlower, BmpEncoding::Greyscale8},
     {"motyl.bmp", drawButterfly, BmpEncoding::Monochrome1},
-    {"ryba.bmp", drawFish, BmpEncoding::TrueColour24},
+    {"ryba.bmp", drawFish, BmpEncoding::TrueColor24},
 };
 
 } // namespace

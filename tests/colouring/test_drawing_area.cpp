@@ -65,10 +65,10 @@ private slots:
         WriteBmp(Path("s.bmp"), written);
         const QImage source(Path("s.bmp"));
         QCOMPARE(source.format() == QImage::Format_Indexed8, indexed);
-        QSet<TColor> sourceColours;
+        QSet<TColor> sourceColors;
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x)
-                sourceColours.insert(PixelAt(source, x, y));
+                sourceColors.insert(PixelAt(source, x, y));
         DrawingArea area;
         QVERIFY(area.LoadPicture(Path("s.bmp"), true, 500, 400));
         const TRect r = area.PictureRect();
@@ -76,7 +76,7 @@ private slots:
         // Inside the frame every pixel is one of the source's colours.
         for (int y = std::max(r.Top + 1, 0); y < std::min(r.Bottom - 1, image.height()); ++y)
             for (int x = std::max(r.Left + 1, 0); x < std::min(r.Right - 1, image.width()); ++x)
-                QVERIFY2(sourceColours.contains(PixelAt(image, x, y)),
+                QVERIFY2(sourceColors.contains(PixelAt(image, x, y)),
                          qPrintable(QString("%1,%2").arg(x).arg(y)));
     }
 
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(PixelAt(area.Canvas().Image(), 0, 0), Green);
     }
 
-    void greyCurrentColourTurnsAnAreaIntoOutline() {
+    void greyCurrentColorTurnsARegionIntoOutline() {
         WriteBmp(Path("t.bmp"), SolidImage(50, 50, White));
         DrawingArea area;
         QVERIFY(area.LoadPicture(Path("t.bmp"), true, 50, 50));

@@ -167,7 +167,7 @@ private slots:
         auto form = Start(settings);
         QVERIFY(form);
         const QImage before = form->Area().Canvas().Image();
-        PickColour(*form, 4); // red
+        PickColor(*form, 4); // red
         ClickPicture(*form, {300, 300});
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->Area().Canvas().Image() == before, undoes);
@@ -193,7 +193,7 @@ private slots:
         auto form = Start("tlacitko_zpet=1\n");
         QVERIFY(form);
         const QImage blank = form->Area().Canvas().Image();
-        PickColour(*form, 4); // red
+        PickColor(*form, 4); // red
         ClickPicture(*form, {300, 300});
         const QImage oneRoom = form->Area().Canvas().Image();
         ClickPicture(*form, {600, 300});
@@ -219,7 +219,7 @@ private slots:
     void keepingThePictureShowsATickOrAnError() {
         auto form = Start("tlacitko_ulozit=1\n");
         QVERIFY(form);
-        PickColour(*form, 4); // red
+        PickColor(*form, 4); // red
         ClickPicture(*form, {300, 300});
         QToolButton* save = Button(*form, "SaveButton");
         save->click();
@@ -238,19 +238,19 @@ private slots:
         // A file where the Pinsola folder should be.
         QDir(KeptFolder()).removeRecursively();
         QFile(KeptFolder()).open(QIODevice::WriteOnly);
-        const QImage coloured = form->Area().Canvas().Image();
+        const QImage colored = form->Area().Canvas().Image();
         ErrorBoxCatcher boxes;
         save->click();
         QTRY_COMPARE(boxes.Texts.size(), 1);
         QVERIFY(boxes.Texts.first().startsWith("Cannot create file " + KeptFolder() + "/domek 20"));
-        QCOMPARE(form->Area().Canvas().Image(), coloured);
+        QCOMPARE(form->Area().Canvas().Image(), colored);
     }
 
     // Each fill reaches the work copy at once; a failing save says so once, until one succeeds.
     void savingAsYouGo() {
         auto form = Start("ukladat_prubezne=1\n");
         QVERIFY(form);
-        PickColour(*form, 4); // red
+        PickColor(*form, 4); // red
         const QString workCopy = folder_->Work() + "domek.bmp";
         ClickPicture(*form, {300, 300});
         QCOMPARE(QImage(workCopy).convertToFormat(QImage::Format_BGR888),
@@ -261,8 +261,8 @@ private slots:
         QVERIFY(QFile::remove(workCopy));
         QVERIFY(QDir(folder_->Work()).mkdir("domek.bmp")); // cannot be replaced by a file
         ClickPicture(*form, {600, 300});
-        PickColour(*form, 4); // red
-        PickColour(*form, 5);
+        PickColor(*form, 4); // red
+        PickColor(*form, 5);
         ClickPicture(*form, {300, 300});
         ClickPicture(*form, {600, 300});
         QTRY_COMPARE(boxes.Texts.size(), 1);
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(PixelAt(form->Area().Canvas().Image(), 600, 300), TColor(0x80FF80));
 
         QVERIFY(QDir(folder_->Work()).rmdir("domek.bmp"));
-        PickColour(*form, 4); // red
+        PickColor(*form, 4); // red
         ClickPicture(*form, {300, 300});
         QCOMPARE(QImage(workCopy).convertToFormat(QImage::Format_BGR888),
                  form->Area().Canvas().Image());

@@ -10,11 +10,11 @@
 
 namespace {
 
-void CompareFills(const QImage& original, QPoint click, TColor colour) {
+void CompareFills(const QImage& original, QPoint click, TColor color) {
     QImage expected = original;
     QImage actual = original;
-    const QRect expectedChange = ReferenceFill(expected, click, colour);
-    const QRect actualChange = FloodFill(actual, click.x(), click.y(), colour);
+    const QRect expectedChange = ReferenceFill(expected, click, color);
+    const QRect actualChange = FloodFill(actual, click.x(), click.y(), color);
     QVERIFY2(actual == expected, qPrintable(QStringLiteral("click at %1,%2 in %3x%4")
                                                 .arg(click.x())
                                                 .arg(click.y())
@@ -100,11 +100,11 @@ private slots:
                     SetPixel(image, x, y, palette[pick(int(palette.size()))]);
         for (int click = 0; click < 40; ++click) {
             const QPoint at(pick(size.width()), pick(size.height()));
-            const TColor colour = palette[pick(int(palette.size()))];
-            CompareFills(image, at, colour);
+            const TColor color = palette[pick(int(palette.size()))];
+            CompareFills(image, at, color);
             if (QTest::currentTestFailed())
                 return;
-            FloodFill(image, at.x(), at.y(), colour);
+            FloodFill(image, at.x(), at.y(), color);
         }
     }
 };

@@ -11,9 +11,9 @@
 namespace {
 
 // Fills and records the fill in history, as the drawing area does.
-void FillAndRecord(FillHistory& history, QImage& image, QPoint at, TColor colour) {
+void FillAndRecord(FillHistory& history, QImage& image, QPoint at, TColor color) {
     const TColor old = PixelAt(image, at.x(), at.y());
-    history.Record(FloodFiller().FillRecorded(image, at.x(), at.y(), colour), old, colour);
+    history.Record(FloodFiller().FillRecorded(image, at.x(), at.y(), color), old, color);
 }
 
 // Two white rooms side by side, split by a black wall at x = 20.
@@ -137,9 +137,9 @@ private slots:
         FillHistory history(maxSteps, std::size_t(maxBytesInSteps) * stepBytes);
         QImage image = TwoRooms();
         QList<QImage> states{image};
-        const TColor colours[] = {Red, Green, Blue, Red, Green};
-        for (const TColor colour : colours) {
-            FillAndRecord(history, image, {3, 3}, colour);
+        const TColor colors[] = {Red, Green, Blue, Red, Green};
+        for (const TColor color : colors) {
+            FillAndRecord(history, image, {3, 3}, color);
             states << image;
         }
         QCOMPARE(history.UndoCount(), kept);

@@ -5,11 +5,11 @@
 
 namespace {
 
-int CountColour(const QImage& image, TColor colour) {
+int CountColor(const QImage& image, TColor color) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            n += PixelAt(image, x, y) == colour;
+            n += PixelAt(image, x, y) == color;
     return n;
 }
 
@@ -19,7 +19,7 @@ class TestFloodFill : public QObject {
     Q_OBJECT
 private slots:
     // The clicked colour decides: outlines (black and pure greys) never fill, white always does.
-    void clickedColour_data() {
+    void clickedColor_data() {
         QTest::addColumn<TColor>("clicked");
         QTest::addColumn<bool>("fills");
         QTest::newRow("white") << TColor(0xFFFFFF) << true;
@@ -29,7 +29,7 @@ private slots:
         QTest::newRow("mid grey") << TColor(0x808080) << false;
         QTest::newRow("darkest grey") << TColor(0x010101) << false;
     }
-    void clickedColour() {
+    void clickedColor() {
         QFETCH(TColor, clicked);
         QFETCH(bool, fills);
         QVERIFY(IsFillable(clicked) == fills);
@@ -37,7 +37,7 @@ private slots:
 
     // Both byte orders the fill takes; colours that differ only by the order of red and blue
     // show a fill that compares or paints bytes in the wrong order.
-    void fillsOnlyTheConnectedAreaOfTheClickedColour_data() {
+    void fillsOnlyTheConnectedRegionOfTheClickedColor_data() {
         QTest::addColumn<QImage::Format>("format");
         QTest::addColumn<TColor>("outline");
         QTest::addColumn<TColor>("paint");
@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("blue-green-red, swapped paint")
             << QImage::Format_BGR888 << TColor(0x345612) << TColor(0x125634);
     }
-    void fillsOnlyTheConnectedAreaOfTheClickedColour() {
+    void fillsOnlyTheConnectedRegionOfTheClickedColor() {
         QFETCH(QImage::Format, format);
         QFETCH(TColor, outline);
         QFETCH(TColor, paint);
@@ -59,17 +59,17 @@ private slots:
         SetPixel(image, 4, 3, White);
         const QRect changed = FloodFill(image, 1, 1, paint);
         QCOMPARE(changed, QRect(1, 1, 2, 2));
-        QCOMPARE(CountColour(image, paint), 3);
-        QCOMPARE(CountColour(image, outline), 31);
+        QCOMPARE(CountColor(image, paint), 3);
+        QCOMPARE(CountColor(image, outline), 31);
         QCOMPARE(PixelAt(image, 3, 3), White);
 
         FilledPixels filled = FloodFiller().FillRecorded(image, 1, 1, White);
         QCOMPARE(filled.Rect, QRect(1, 1, 2, 2));
         filled.Swap(image, White, paint);
-        QCOMPARE(CountColour(image, paint), 3);
+        QCOMPARE(CountColor(image, paint), 3);
     }
 
-    void sameColourChangesNothing() {
+    void sameColorChangesNothing() {
         QImage image = SolidImage(4, 4, Red);
         const QImage before = image;
         QVERIFY(FloodFill(image, 2, 2, Red).isEmpty());

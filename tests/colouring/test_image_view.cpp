@@ -10,7 +10,7 @@
 namespace {
 
 constexpr QRgb Untouched = 0xffff00ff;
-constexpr QRgb SiblingColour = 0xff10c020;
+constexpr QRgb SiblingColor = 0xff10c020;
 constexpr QRgb Beyond = 0xff0000c8;
 
 // Every channel differs from the others and along both axes, so swapped bytes or a shifted row
@@ -70,9 +70,9 @@ struct Scene {
         Panel->setGeometry(11, 7, 150, 110);
         Sibling->setGeometry(60, 40, 40, 30);
         Sibling->setAutoFillBackground(true);
-        QPalette colours = Sibling->palette();
-        colours.setColor(QPalette::Window, QColor::fromRgb(SiblingColour));
-        Sibling->setPalette(colours);
+        QPalette colors = Sibling->palette();
+        colors.setColor(QPalette::Window, QColor::fromRgb(SiblingColor));
+        Sibling->setPalette(colors);
     }
     void Place(QWidget* view) {
         view->setGeometry(5, 9, 120, 80);
@@ -195,9 +195,9 @@ private slots:
         Scene scene;
         // Beyond the bitmap the panel shows through.
         scene.Panel->setAutoFillBackground(true);
-        QPalette colours = scene.Panel->palette();
-        colours.setColor(QPalette::Window, QColor::fromRgb(Beyond));
-        scene.Panel->setPalette(colours);
+        QPalette colors = scene.Panel->palette();
+        colors.setColor(QPalette::Window, QColor::fromRgb(Beyond));
+        scene.Panel->setPalette(colors);
         auto* view = new ImageView(bitmap, scene.Panel);
         scene.Place(view);
         scene.Window.show();
@@ -217,7 +217,7 @@ private slots:
                     const QPoint at = QPoint(x, y) - viewInWindow.topLeft();
                     if (scene.SiblingInWindow().contains(x, y)) {
                         if (siblingShown)
-                            image.setPixel(x, y, SiblingColour);
+                            image.setPixel(x, y, SiblingColor);
                     } else if (region.contains(at) && view->rect().contains(at)) {
                         image.setPixel(x, y,
                                        bitmap.rect().contains(at) ? bitmap.pixel(at) : Beyond);

@@ -1,4 +1,4 @@
-#include "files/DurableSteps.h"
+#include "durablefiles/DurableSteps.h"
 #include "output/KeepPicture.h"
 #include "support/PermissionsEnforced.h"
 #include "support/TestPictures.h"
@@ -14,8 +14,8 @@ namespace {
 
 const QDateTime Moment(QDate(2026, 12, 15), QTime(10, 42, 7));
 
-QImage Picture(TColor colour) {
-    QImage image = SolidImage(30, 20, colour);
+QImage Picture(TColor color) {
+    QImage image = SolidImage(30, 20, color);
     SetPixel(image, 3, 4, Black);
     return image;
 }

@@ -130,7 +130,7 @@ private slots:
         }
     }
 
-    void paletteClickSetsTheCurrentColourWithAnyButton() {
+    void paletteClickSetsTheCurrentColorWithAnyButton() {
         AddTemplates();
         auto form = Start();
         QVERIFY(form);
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(form->isVisible(), !closes);
     }
 
-    void settingsPaletteGivesTheStartColour() {
+    void settingsPaletteGivesTheStartColor() {
         WriteSettings("pocet_barev=2\nbarva=255\nbarva=65280\n");
         AddTemplates();
         auto form = Start();
@@ -177,11 +177,11 @@ private slots:
         QCOMPARE(form->Settings().ColorCount(), 2);
     }
 
-    void arrowsWrapAroundInCaseBlindOrderKeepingTheColour() {
+    void arrowsWrapAroundInCaseBlindOrderKeepingTheColor() {
         AddTemplates();
         auto form = Start();
         QVERIFY(form);
-        PickColour(*form, 4); // red
+        PickColor(*form, 4); // red
         QCOMPARE(form->CurrentColor(), Red);
         auto* next = Child<QToolButton>(*form, "SpeedButton2");
         auto* previous = Child<QToolButton>(*form, "SpeedButton1");
@@ -203,23 +203,23 @@ private slots:
         }
     }
 
-    void colouringComesBackPixelForPixel() {
+    void coloringComesBackPixelForPixel() {
         AddTemplates();
         auto form = Start();
         QVERIFY(form);
-        PickColour(*form, 4); // red
+        PickColor(*form, 4); // red
         ClickPicture(*form, QPoint(400, 300));
-        const QImage coloured = form->Area().Canvas().Image();
+        const QImage colored = form->Area().Canvas().Image();
         const TRect frame = form->Area().PictureRect();
         auto* next = Child<QToolButton>(*form, "SpeedButton2");
         next->click();
-        QVERIFY(form->Area().Canvas().Image() != coloured);
+        QVERIFY(form->Area().Canvas().Image() != colored);
         auto* previous = Child<QToolButton>(*form, "SpeedButton1");
         previous->click();
-        QCOMPARE(form->Area().Canvas().Image(), coloured);
+        QCOMPARE(form->Area().Canvas().Image(), colored);
         QCOMPARE(form->Area().PictureRect(), frame);
         ClickPicture(*form, QPoint(frame.Left - 1, 300)); // outside the stored frame
-        QCOMPARE(form->Area().Canvas().Image(), coloured);
+        QCOMPARE(form->Area().Canvas().Image(), colored);
     }
 
     void oneTemplateComesBackUnchanged() {
@@ -237,9 +237,9 @@ private slots:
         AddTemplates();
         auto form = Start();
         QVERIFY(form);
-        PickColour(*form, 4); // red
+        PickColor(*form, 4); // red
         ClickPicture(*form, QPoint(400, 300));
-        const QImage coloured = form->Area().Canvas().Image();
+        const QImage colored = form->Area().Canvas().Image();
         // A folder where the work copy should go: it cannot be replaced by a file.
         QVERIFY(QDir(folder_->Work()).mkdir("a.bmp"));
         ErrorBoxCatcher boxes;
@@ -247,7 +247,7 @@ private slots:
         QTRY_COMPARE(boxes.Texts, QStringList{"Cannot create file " + folder_->Work() + "a.bmp"});
         QCOMPARE(form->CurrentFile(), folder_->Templates() + "a.bmp");
         QCOMPARE(form->Listing().SelectedIndex(), 0);
-        QCOMPARE(form->Area().Canvas().Image(), coloured);
+        QCOMPARE(form->Area().Canvas().Image(), colored);
         QCOMPARE(form->CurrentColor(), Red);
         QVERIFY(!QFileInfo::exists(folder_->Work() + "a.bmp.~rt"));
     }

@@ -35,7 +35,7 @@ class TestPictureBook : public QObject {
 private slots:
     void init() { folder_ = std::make_unique<ProgramFolder>(); }
 
-    void movesWrapAroundKeepingTheColour_data() {
+    void movesWrapAroundKeepingTheColor_data() {
         QTest::addColumn<PictureBook::Direction>("direction");
         QTest::addColumn<QStringList>("visited");
         QTest::newRow("next") << PictureBook::Direction::Next
@@ -43,7 +43,7 @@ private slots:
         QTest::newRow("previous") << PictureBook::Direction::Previous
                                   << QStringList{"c.bmp", "b.bmp", "a.bmp"};
     }
-    void movesWrapAroundKeepingTheColour() {
+    void movesWrapAroundKeepingTheColor() {
         QFETCH(PictureBook::Direction, direction);
         QFETCH(QStringList, visited);
         PictureBook book;
@@ -68,11 +68,11 @@ private slots:
         const QPoint inside((picture.Left + picture.Right) / 2, (picture.Top + picture.Bottom) / 2);
         book.Area().Canvas().SetBrushColor(Red);
         QVERIFY(!book.Area().Click(inside.x(), inside.y()).isEmpty());
-        const QImage coloured = book.Area().Canvas().Image();
+        const QImage colored = book.Area().Canvas().Image();
         book.Move(PictureBook::Direction::Next, AreaWidth, AreaHeight);
-        QVERIFY(book.Area().Canvas().Image() != coloured);
+        QVERIFY(book.Area().Canvas().Image() != colored);
         book.Move(PictureBook::Direction::Previous, AreaWidth, AreaHeight);
-        QCOMPARE(book.Area().Canvas().Image(), coloured);
+        QCOMPARE(book.Area().Canvas().Image(), colored);
     }
 
     void closeClearsOrSaves_data() {

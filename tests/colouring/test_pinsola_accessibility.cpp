@@ -1,14 +1,15 @@
 // What a screen reader finds in Pinsola's window, walked in-process through QAccessible: every
 // visible control has a name and the right role, each swatch is named by its colour, and the
-// picture is described by its name and areas, anew as the mark moves and areas fill. (Without an
-// accessibility bridge the events themselves reach nobody, so the test listens where they start.)
+// picture is described by its name and regions, anew as the mark moves and regions fill. (Without
+// an accessibility bridge the events themselves reach nobody, so the test listens where they
+// start.)
 
 #include "support/AccessibleTree.h"
 #include "support/PinsolaWindow.h"
 #include "support/ProgramFolder.h"
 #include "support/TestPictures.h"
-#include "ui/AreaFocus.h"
 #include "ui/PalettePanel.h"
+#include "ui/RegionFocus.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -85,7 +86,7 @@ private slots:
 
     // Each swatch is a button named by its colour; pressing it picks the colour, and the
     // current colour's name follows.
-    void swatchesAreButtonsNamedByColour() {
+    void swatchesAreButtonsNamedByColor() {
         auto form = Start();
         QVERIFY(form);
         QAccessibleInterface* palette = Of(*form, "PaintBox1");
@@ -105,15 +106,15 @@ private slots:
         QCOMPARE(palette->child(20)->text(QAccessible::Name), QString("Aktuální barva: červená"));
     }
 
-    // The description names the picture and counts its areas; the mark's area and its colour
+    // The description names the picture and counts its regions; the mark's region and its colour
     // join it, and a screen reader is told each time.
     void pictureDescriptionFollowsTheMark() {
         auto form = Start();
         QVERIFY(form);
         QCOMPARE(DescriptionOf(*form), QString("mřížka, 24 ploch"));
         // What a listening screen reader is told of.
-        QSignalSpy told(Child(*form, "Image1")->findChild<AreaFocus*>(),
-                        &AreaFocus::DescriptionChanged);
+        QSignalSpy told(Child(*form, "Image1")->findChild<RegionFocus*>(),
+                        &RegionFocus::DescriptionChanged);
         QTest::keyClick(form.get(), Qt::Key_Right);
         QTest::keyClick(form.get(), Qt::Key_Up);
         QTest::keyClick(form.get(), Qt::Key_Left);

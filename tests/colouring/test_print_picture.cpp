@@ -11,7 +11,7 @@
 namespace {
 
 // A framed picture, red on the left half and blue on the right.
-QImage TwoColourPicture(QSize size) {
+QImage TwoColorPicture(QSize size) {
     QImage image = SolidImage(size.width(), size.height(), Red);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
@@ -93,7 +93,7 @@ private slots:
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setColorMode(QPrinter::Color);
-        QVERIFY(PrintPicture(printer, TwoColourPicture(size)));
+        QVERIFY(PrintPicture(printer, TwoColorPicture(size)));
 
         QPdfDocument document;
         QCOMPARE(document.load(pdf), QPdfDocument::Error::None);

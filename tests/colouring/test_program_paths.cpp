@@ -85,9 +85,10 @@ private slots:
         else if (!dataDir.isEmpty())
             QVERIFY(QDir().mkpath(root.filePath(dataDir)));
 
-        const ProgramPaths paths =
-            ResolveProgramPaths(program, Environment({"HOME=" + root.filePath("home")}));
+        const QProcessEnvironment env = Environment({"HOME=" + root.filePath("home")});
+        const ProgramPaths paths = ResolveProgramPaths(program, env);
         QCOMPARE(paths.SettingsFile, program + "nastaveni.ini");
+        QCOMPARE(EditableSettingsFile(program, env), paths.SettingsFile);
         QCOMPARE(paths.TemplateDir, program + "predlohy/");
         QCOMPARE(paths.UserTemplateDir, QString());
         QCOMPARE(paths.WorkDir, program + "temp/");
@@ -106,6 +107,9 @@ private slots:
         const ProgramPaths paths =
             ResolveProgramPaths(prefix + "/bin/", Environment({"HOME=" + home}));
         QCOMPARE(paths.SettingsFile, prefix + "/share/pinsola/nastaveni.ini");
+        // A person edits the user's own file, which is read first once it exists.
+        QCOMPARE(EditableSettingsFile(prefix + "/bin/", Environment({"HOME=" + home})),
+                 home + "/.config/pinsola/nastaveni.ini");
         QCOMPARE(paths.TemplateDir, prefix + "/share/pinsola/predlohy/");
         QCOMPARE(paths.UserTemplateDir, home + "/.local/share/pinsola/predlohy/");
         QCOMPARE(paths.WorkDir, home + "/.local/state/pinsola/temp/");

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(ScanItem)
 namespace {
 
 using G = ScanGroup;
-using Counts = std::array<int, 4>; // palette, areas, arrows, buttons
+using Counts = std::array<int, 4>; // palette, regions, arrows, buttons
 
 ScanCounts Of(Counts counts) {
     return [counts](ScanGroup group) { return counts[std::size_t(group)]; };
@@ -31,19 +31,19 @@ private slots:
         QTest::newRow("within the palette")
             << all << ScanItem{G::Palette, 1} << ScanItem{G::Palette, 2};
         QTest::newRow("palette to the areas")
-            << all << ScanItem{G::Palette, 3} << ScanItem{G::Areas, 0};
+            << all << ScanItem{G::Palette, 3} << ScanItem{G::Regions, 0};
         QTest::newRow("areas to the arrows")
-            << all << ScanItem{G::Areas, 2} << ScanItem{G::Arrows, 0};
+            << all << ScanItem{G::Regions, 2} << ScanItem{G::Arrows, 0};
         QTest::newRow("arrows to the buttons")
             << all << ScanItem{G::Arrows, 1} << ScanItem{G::Buttons, 0};
         QTest::newRow("buttons back to the palette")
             << all << ScanItem{G::Buttons, 0} << ScanItem{G::Palette, 0};
         QTest::newRow("no arrows or buttons: areas back to the palette")
-            << Counts{4, 3, 0, 0} << ScanItem{G::Areas, 2} << ScanItem{G::Palette, 0};
+            << Counts{4, 3, 0, 0} << ScanItem{G::Regions, 2} << ScanItem{G::Palette, 0};
         QTest::newRow("a picture without areas")
             << Counts{4, 0, 2, 0} << ScanItem{G::Palette, 3} << ScanItem{G::Arrows, 0};
         QTest::newRow("fewer areas than before")
-            << Counts{4, 2, 2, 0} << ScanItem{G::Areas, 5} << ScanItem{G::Arrows, 0};
+            << Counts{4, 2, 2, 0} << ScanItem{G::Regions, 5} << ScanItem{G::Arrows, 0};
     }
     void steps() {
         QFETCH(Counts, counts);
@@ -58,9 +58,9 @@ private slots:
         QTest::addColumn<ScanItem>("next");
         const Counts all{4, 3, 2, 1};
         QTest::newRow("a colour goes to the areas")
-            << all << ScanItem{G::Palette, 2} << ScanItem{G::Areas, 0};
+            << all << ScanItem{G::Palette, 2} << ScanItem{G::Regions, 0};
         QTest::newRow("an area goes back to the palette")
-            << all << ScanItem{G::Areas, 1} << ScanItem{G::Palette, 0};
+            << all << ScanItem{G::Regions, 1} << ScanItem{G::Palette, 0};
         QTest::newRow("an arrow goes to the buttons")
             << all << ScanItem{G::Arrows, 1} << ScanItem{G::Buttons, 0};
         QTest::newRow("a button goes to the palette")
@@ -79,16 +79,16 @@ private slots:
 
     void startAndEmptyCycle() {
         QCOMPARE(FirstScanItem(Of({4, 3, 2, 1})), std::optional(ScanItem{G::Palette, 0}));
-        QCOMPARE(FirstScanItem(Of({0, 3, 2, 1})), std::optional(ScanItem{G::Areas, 0}));
+        QCOMPARE(FirstScanItem(Of({0, 3, 2, 1})), std::optional(ScanItem{G::Regions, 0}));
         QCOMPARE(FirstScanItem(Of({0, 0, 0, 0})), std::nullopt);
         QCOMPARE(NextScanItem({G::Palette, 0}, Of({0, 0, 0, 0})), std::nullopt);
     }
 
-    // The areas are counted only when the cycle comes to them.
-    void areasAreCountedOnlyWhenReached() {
+    // The regions are counted only when the cycle comes to them.
+    void regionsAreCountedOnlyWhenReached() {
         int asked = 0;
         const ScanCounts counts = [&](ScanGroup group) {
-            asked += group == G::Areas;
+            asked += group == G::Regions;
             return 4;
         };
         QVERIFY(FirstScanItem(counts));

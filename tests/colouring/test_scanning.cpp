@@ -1,4 +1,4 @@
-// One-switch scanning with a short step: the highlight steps through the swatches, the areas and
+// One-switch scanning with a short step: the highlight steps through the swatches, the regions and
 // the buttons by itself, and Space, Enter or a press anywhere acts on the highlighted item.
 
 #include "access/ScanCycle.h"
@@ -54,8 +54,8 @@ private slots:
         QVERIFY(!Child(*form, "ScanFrame"));
     }
 
-    // Two areas coloured with the switch alone: each press acts on exactly what is highlighted.
-    void twoAreasColouredWithTheSwitch() {
+    // Two regions coloured with the switch alone: each press acts on exactly what is highlighted.
+    void twoRegionsColoredWithTheSwitch() {
         auto form = Start(Settings);
         QVERIFY(form);
         const std::vector<TColor>& palette = form->Settings().Palette;
@@ -69,11 +69,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Highlighted(*form), Item(ScanGroup::Palette, 2), Wait);
         QTest::keyClick(form.get(), Qt::Key_Space);
         QCOMPARE(form->CurrentColor(), palette[2]);
-        QCOMPARE(Highlighted(*form), Item(ScanGroup::Areas, 0));
+        QCOMPARE(Highlighted(*form), Item(ScanGroup::Regions, 0));
         QVERIFY(Child<ImageView>(*form, "Image1")->HasMark());
         QVERIFY(!frame->isVisible());
 
-        QTRY_COMPARE_WITH_TIMEOUT(Highlighted(*form), Item(ScanGroup::Areas, 1), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(Highlighted(*form), Item(ScanGroup::Regions, 1), Wait);
         QTest::keyClick(form.get(), Qt::Key_Return);
         QCOMPARE(PixelAt(area, 700, y), palette[2]);
         QCOMPARE(PixelAt(area, 200, y), White);
@@ -84,15 +84,15 @@ private slots:
         ClickPicture(*form, {200, y});
         QCOMPARE(form->CurrentColor(), palette[1]);
         QCOMPARE(PixelAt(area, 200, y), White);
-        QCOMPARE(Highlighted(*form), Item(ScanGroup::Areas, 0));
+        QCOMPARE(Highlighted(*form), Item(ScanGroup::Regions, 0));
         QTest::keyClick(form.get(), Qt::Key_Space);
         QCOMPARE(PixelAt(area, 200, y), palette[1]);
         QCOMPARE(PixelAt(area, 700, y), palette[2]);
     }
 
-    // After the areas come the arrows, each framed; a press on one moves as its click does and
+    // After the regions come the arrows, each framed; a press on one moves as its click does and
     // goes on to the palette.
-    void arrowsFollowTheAreas() {
+    void arrowsFollowTheRegions() {
         auto form = Start(Settings);
         QVERIFY(form);
         QTRY_COMPARE_WITH_TIMEOUT(Highlighted(*form), Item(ScanGroup::Arrows, 1), Wait);

@@ -1,7 +1,7 @@
 // What a screen reader hears of the colouring window: colour names, the picture's description;
 // and which key does what.
 
-#include "access/ColourNames.h"
+#include "access/ColorNames.h"
 #include "access/KeyCommands.h"
 #include "access/PictureDescription.h"
 #include "palette/DefaultPalette.h"
@@ -27,11 +27,11 @@ private slots:
     void builtInPaletteNames() {
         QFETCH(int, entry);
         QFETCH(QString, name);
-        QCOMPARE(ColourName(DefaultPalette()[std::size_t(entry)]), name);
+        QCOMPARE(ColorName(DefaultPalette()[std::size_t(entry)]), name);
     }
 
-    void namesOfOtherColours_data() {
-        QTest::addColumn<TColor>("colour");
+    void namesOfOtherColors_data() {
+        QTest::addColumn<TColor>("color");
         QTest::addColumn<QString>("name");
         QTest::newRow("black") << TColor(0) << "černá";
         QTest::newRow("mid grey") << TColor(0x808080) << "šedá";
@@ -40,23 +40,23 @@ private slots:
         QTest::newRow("purple") << TColor(0x800080) << "fialová";
         QTest::newRow("the top byte is not painted") << TColor(0x120000FF) << "červená";
     }
-    void namesOfOtherColours() {
-        QFETCH(TColor, colour);
+    void namesOfOtherColors() {
+        QFETCH(TColor, color);
         QFETCH(QString, name);
-        QCOMPARE(ColourName(colour), name);
+        QCOMPARE(ColorName(color), name);
     }
 
-    void areaCounts() {
-        QCOMPARE(AreaCountText(0), QString("0 ploch"));
-        QCOMPARE(AreaCountText(1), QString("1 plocha"));
-        QCOMPARE(AreaCountText(4), QString("4 plochy"));
-        QCOMPARE(AreaCountText(5), QString("5 ploch"));
-        QCOMPARE(AreaCountText(22), QString("22 ploch"));
+    void regionCounts() {
+        QCOMPARE(RegionCountText(0), QString("0 ploch"));
+        QCOMPARE(RegionCountText(1), QString("1 plocha"));
+        QCOMPARE(RegionCountText(4), QString("4 plochy"));
+        QCOMPARE(RegionCountText(5), QString("5 ploch"));
+        QCOMPARE(RegionCountText(22), QString("22 ploch"));
     }
 
     void pictureDescription() {
         QCOMPARE(PictureDescription("domek", 12, std::nullopt), QString("domek, 12 ploch"));
-        QCOMPARE(PictureDescription("domek", 12, FocusedArea{3, 0x0000FF}),
+        QCOMPARE(PictureDescription("domek", 12, FocusedRegion{3, 0x0000FF}),
                  QString("domek, 12 ploch, vybraná plocha 3 z 12: červená"));
         QCOMPARE(PictureDescription("", 0, std::nullopt), QString("žádný obrázek"));
     }
@@ -66,10 +66,10 @@ private slots:
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<KeyCommand>("command");
         const Qt::KeyboardModifiers none;
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << KeyCommand::NextColour;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << KeyCommand::NextColor;
         QTest::newRow("Shift+Tab as Backtab")
             << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-            << KeyCommand::PreviousColour;
+            << KeyCommand::PreviousColor;
         QTest::newRow("Enter on the keypad")
             << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << KeyCommand::Fill;
         QTest::newRow("+ with Shift")

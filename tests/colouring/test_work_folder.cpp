@@ -1,4 +1,4 @@
-#include "files/DurableSteps.h"
+#include "durablefiles/DurableSteps.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestPictures.h"
 #include "types/PinsolaError.h"

@@ -97,7 +97,7 @@ private slots:
         CtrlWheel(view, edge, notches);
         QCOMPARE(view->Zoom().IsFitted(), notches == 0);
         const QImage before = area.copy();
-        PickColour(*form, 4);
+        PickColor(*form, 4);
         Click(view, OnScreen(view, edge - QPoint(1, 0)));
         QCOMPARE(area, before);
         Click(view, OnScreen(view, edge));
@@ -138,7 +138,7 @@ private slots:
             const QPoint at = CellCentre(*zoomed, cells[i].x(), cells[i].y());
             QTest::keyClick(zoomed.get(), Qt::Key_0);
             CtrlWheel(view, at, 2 + i % 4);
-            PickColour(*zoomed, 1 + i);
+            PickColor(*zoomed, 1 + i);
             Click(view, OnScreen(view, at));
             QTest::mousePress(view, Qt::LeftButton, {}, {300, 300});
             QTest::mouseMove(view, QPoint(250, 260));
@@ -158,7 +158,7 @@ private slots:
         auto plain = Start();
         QVERIFY(plain);
         for (int i = 0; i < cells.size(); ++i) {
-            PickColour(*plain, 1 + i);
+            PickColor(*plain, 1 + i);
             ClickPicture(*plain, CellCentre(*plain, cells[i].x(), cells[i].y()));
         }
         plain->SaveWork();
@@ -207,8 +207,8 @@ private slots:
         QVERIFY(View(*form)->Zoom().IsFitted());
     }
 
-    // Zoomed in on one corner, the mark brings each area it moves to into view.
-    void markKeepsItsAreaInView() {
+    // Zoomed in on one corner, the mark brings each region it moves to into view.
+    void markKeepsItsRegionInView() {
         auto form = Start();
         QVERIFY(form);
         ImageView* view = View(*form);
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(form);
         ImageView* view = View(*form);
         QSignalSpy fills(view, &ImageView::MouseDown);
-        PickColour(*form, 4);
+        PickColor(*form, 4);
         const QPoint at = CellCentre(*form, 1, 1);
         QTest::touchEvent(view, TouchScreen()).press(0, at, view);
         QTest::touchEvent(view, TouchScreen()).release(0, at, view);
@@ -246,7 +246,7 @@ private slots:
         ImageView* view = View(*form);
         const QImage before = form->Area().Canvas().Image().copy();
         QSignalSpy fills(view, &ImageView::MouseDown);
-        PickColour(*form, 4);
+        PickColor(*form, 4);
         const QPoint a = CellCentre(*form, 2, 1), b = CellCentre(*form, 3, 2);
         // Two fingers that tap and lift.
         QTest::touchEvent(view, TouchScreen()).press(0, a, view).press(1, b, view);

@@ -1,6 +1,6 @@
 // A stand-in for the desktop portal's Screenshot interface on the session bus, for the picking
 // tests. Arguments: the interface's version, then how to answer each PickColor call in turn:
-// "colour" (red 0.5, green 0.25, blue 1), "cancel", "error" (response 2), "nocolour" (success
+// "color" (red 0.5, green 0.25, blue 1), "cancel", "error" (response 2), "nocolor" (success
 // without a colour) or "fail" (a D-Bus error instead of a request). Each call is reported on
 // standard output with its parent window and handle token.
 
@@ -21,15 +21,15 @@ class FakeScreenshot : public QObject, protected QDBusContext {
     Q_PROPERTY(uint version READ version)
 public:
     FakeScreenshot(uint version, QStringList answers)
-        : Version_(version), Answers_(std::move(answers)) {}
-    uint version() const { return Version_; }
+        : version_(version), answers_(std::move(answers)) {}
+    uint version() const { return version_; }
 
 public slots:
     QDBusObjectPath PickColor(const QString& parentWindow, const QVariantMap& options) {
         const QString token = options.value("handle_token").toString();
         std::printf("PickColor \"%s\" %s\n", qPrintable(parentWindow), qPrintable(token));
         std::fflush(stdout);
-        const QString answer = Answers_.isEmpty() ? "cancel" : Answers_.takeFirst();
+        const QString answer = answers_.isEmpty() ? "cancel" : answers_.takeFirst();
         if (answer == "fail") {
             sendErrorReply(QDBusError::Failed, "The fake portal fails on purpose.");
             return {};
@@ -39,16 +39,16 @@ public slots:
         // The answer comes after the reply, as the user picks.
         QTimer::singleShot(0, this, [path, answer] {
             QVariantMap results;
-            if (answer == "colour") {
+            if (answer == "color") {
                 QDBusArgument color;
                 color.beginStructure();
                 color << 0.5 << 0.25 << 1.0;
                 color.endStructure();
                 results.insert("color", QVariant::fromValue(color));
             }
-            const uint response = answer == "colour" || answer == "nocolour" ? 0
-                                  : answer == "cancel"                       ? 1
-                                                                             : 2;
+            const uint response = answer == "color" || answer == "nocolor" ? 0
+                                  : answer == "cancel"                     ? 1
+                                                                           : 2;
             QDBusMessage signal =
                 QDBusMessage::createSignal(path, "org.freedesktop.portal.Request", "Response");
             signal << response << results;
@@ -58,8 +58,8 @@ public slots:
     }
 
 private:
-    uint Version_;
-    QStringList Answers_;
+    uint version_;
+    QStringList answers_;
 };
 
 int main(int argc, char* argv[]) {

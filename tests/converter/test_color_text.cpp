@@ -35,7 +35,7 @@ private slots:
     void readsAnyCaseAndBlanks();
     void refusesSayingWhat_data();
     void refusesSayingWhat();
-    void cssNamesAreTheNamedColours();
+    void cssNamesAreTheNamedColors();
     void unitFractionsRoundToTheNearestStep_data();
     void unitFractionsRoundToTheNearestStep();
 };
@@ -167,34 +167,18 @@ void TestColorText::refusesSayingWhat_data() {
     QTest::newRow("not a hex digit") << "#12G"
                                      << "“#12G” is not a hex colour: after # come only "
                                         "the digits 0 to 9 and A to F.";
-    QTest::newRow("component above 255")
-        << "rgb(256,0,0)"
+    QTest::newRow("Win32 RGB above 255")
+        << "RGB(256,0,0)"
         << "“256” is out of range: red, green and blue go from 0 to 255, or 0% to 100%.";
-    QTest::newRow("negative component")
-        << "rgb(0, -1, 0)"
+    QTest::newRow("negative QColor component")
+        << "QColor(0, -1, 0)"
         << "“-1” is out of range: red, green and blue go from 0 to 255, or 0% to 100%.";
-    QTest::newRow("percentage above 100")
-        << "rgb(0, 0, 100.5%)"
-        << "“100.5%” is out of range: red, green and blue go from 0 to 255, or 0% to 100%.";
-    QTest::newRow("two values") << "rgb(1,2)"
-                                << "“rgb(1,2)” does not hold three values, split by commas or "
-                                   "blanks, and an optional alpha.";
-    QTest::newRow("empty value") << "rgb(1,,2)"
-                                 << "“rgb(1,,2)” does not hold three values, split by commas or "
-                                    "blanks, and an optional alpha.";
-    QTest::newRow("no closing parenthesis") << "rgb(1,2,3"
-                                            << "“rgb(1,2,3” does not end with \")\".";
-    QTest::newRow("a word for a number") << "rgb(red, 0, 0)"
-                                         << "“red” is not a number.";
-    QTest::newRow("bad alpha") << "rgba(1, 2, 3, half)"
-                               << "“half” is not an alpha value.";
-    QTest::newRow("hue above 360") << "hsl(361, 100%, 50%)"
-                                   << "“361” is out of range: the hue goes from 0 to 360.";
-    QTest::newRow("hue in turns") << "hsl(0.5turn, 100%, 50%)"
-                                  << "“0.5turn” is not a hue: a number of degrees from 0 to 360.";
-    QTest::newRow("lightness above 100") << "hsl(0, 50%, 101%)"
-                                         << "“101%” is out of range: saturation and lightness go "
-                                            "from 0% to 100%.";
+    QTest::newRow("Win32 RGB with two values") << "RGB(1,2)"
+                                               << "“RGB(1,2)” does not hold three values, split "
+                                                  "by commas or blanks, and an optional alpha.";
+    QTest::newRow("QColor without closing parenthesis")
+        << "QColor(1,2,3"
+        << "“QColor(1,2,3” does not end with \")\".";
     QTest::newRow("unknown function") << "cmyk(0, 0, 0, 0)"
                                       << "“cmyk” is not a colour function: rgb(), rgba(), hsl(), "
                                          "hsla(), QColor() or RGB().";
@@ -230,7 +214,7 @@ void TestColorText::refusesSayingWhat() {
 }
 
 // Qt's table of SVG colour names is the CSS one, less rebeccapurple (read above).
-void TestColorText::cssNamesAreTheNamedColours() {
+void TestColorText::cssNamesAreTheNamedColors() {
     for (const QString& name : QColor::colorNames()) {
         if (name == "transparent")
             continue;

@@ -71,12 +71,12 @@ class TestConverterAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        Form_ = TForm1::ShowNew();
-        QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
+        form_ = TForm1::ShowNew();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
-    void cleanup() { Form_.reset(); }
+    void cleanup() { form_.reset(); }
 
-    void everyVisibleControlOfTheWindowIsNamed() { CheckWindow(Form_.get()); }
+    void everyVisibleControlOfTheWindowIsNamed() { CheckWindow(form_.get()); }
 
     void everyVisibleControlOfTheAboutBoxIsNamed() {
         bool checked = false;
@@ -85,7 +85,7 @@ private slots:
             checked = !QTest::currentTestFailed();
             static_cast<QDialog*>(about)->accept();
         });
-        Form_->findChild<QMenu*>("PopupMenu1")->actions().constFirst()->trigger();
+        form_->findChild<QMenu*>("PopupMenu1")->actions().constFirst()->trigger();
         QVERIFY(checked);
     }
 
@@ -94,8 +94,8 @@ private slots:
             {"Label1", "Edit1"}, {"Label5", "Edit2"}, {"Label6", "Edit3"},
             {"Label2", "RE"},    {"Label3", "GE"},    {"Label4", "BE"}};
         for (const auto& [labelName, editName] : pairs) {
-            auto* label = Form_->findChild<QLabel*>(labelName);
-            auto* edit = Form_->findChild<FieldEdit*>(editName);
+            auto* label = form_->findChild<QLabel*>(labelName);
+            auto* edit = form_->findChild<FieldEdit*>(editName);
             QCOMPARE(label->buddy(), edit);
             const auto relations =
                 QAccessible::queryAccessibleInterface(edit)->relations(QAccessible::Label);
@@ -106,18 +106,18 @@ private slots:
 
     void swatchIsDescribedByItsValue() {
         QAccessibleInterface* swatch =
-            QAccessible::queryAccessibleInterface(Form_->findChild<QWidget*>("Panel1"));
-        QCOMPARE(swatch->text(QAccessible::Description), "#000000");
-        auto* edit = Form_->findChild<FieldEdit*>("Edit1");
+            QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>("Panel1"));
+        QCOMPARE(swatch->text(QAccessible::Description), "#000000, black");
+        auto* edit = form_->findChild<FieldEdit*>("Edit1");
         QTest::mouseClick(edit, Qt::LeftButton);
         edit->selectAll();
-        QTest::keyClicks(edit, "1e90ff");
+        QTest::keyClicks(edit, "4682b5");
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(swatch->text(QAccessible::Description), "#1E90FF");
+        QCOMPARE(swatch->text(QAccessible::Description), "#4682B5, nearest: steelblue");
     }
 
 private:
-    std::unique_ptr<TForm1> Form_;
+    std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(TestConverterAccessibility)

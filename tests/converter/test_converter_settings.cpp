@@ -30,21 +30,21 @@ QMap<QString, QByteArray> Snapshot(const QString& folder) {
 class TestConverterSettings : public QObject {
     Q_OBJECT
 public:
-    explicit TestConverterSettings(QString configFolder) : ConfigFolder_(std::move(configFolder)) {}
+    explicit TestConverterSettings(QString configFolder) : configFolder_(std::move(configFolder)) {}
 
 private slots:
     void customColorsStartUnsetAndAreNeverSaved();
 
 private:
-    QString ConfigFolder_;
+    QString configFolder_;
 };
 
 void TestConverterSettings::customColorsStartUnsetAndAreNeverSaved() {
-    QFile userSettings(ConfigFolder_ + "/QtProject.conf");
+    QFile userSettings(configFolder_ + "/QtProject.conf");
     QVERIFY(userSettings.open(QIODevice::WriteOnly));
     userSettings.write("[Qt]\ncustomColors\\0=4278190335\n");
     userSettings.close();
-    const QMap<QString, QByteArray> before = Snapshot(ConfigFolder_);
+    const QMap<QString, QByteArray> before = Snapshot(configFolder_);
 
     auto form = std::make_unique<TForm1>();
     form->show();
@@ -60,7 +60,7 @@ void TestConverterSettings::customColorsStartUnsetAndAreNeverSaved() {
     form.reset();
 
     QCOMPARE(initial, QList<QRgb>(16, 0xFFFFFFFF));
-    QCOMPARE(Snapshot(ConfigFolder_), before);
+    QCOMPARE(Snapshot(configFolder_), before);
 }
 
 int main(int argc, char* argv[]) {

@@ -25,7 +25,7 @@ private slots:
     void startLooksLikeAWindowBuiltAtOnce();
     void controlsSitWhereDesigned_data();
     void controlsSitWhereDesigned();
-    void onlyTheBevelsHaveHints();
+    void onlyTheBevelsAndTheSwatchHaveHints();
     void tabVisitsTheDesignedOrder();
     void enterInEdit1AppliesIt();
     void typedTextIsApplied_data();
@@ -42,24 +42,24 @@ private slots:
 
 private:
     template <class T = QWidget> T* Control(const char* name) const {
-        return Form_->findChild<T*>(QLatin1String(name));
+        return form_->findChild<T*>(QLatin1String(name));
     }
     QStringList Texts() const;
     QColor Swatch() const { return Control<>("Panel1")->palette().color(QPalette::Window); }
     void TypeInto(const char* field, const QString& keys);
     void RightClick(QWidget* widget, QPoint pos);
 
-    std::unique_ptr<TForm1> Form_;
+    std::unique_ptr<TForm1> form_;
 };
 
 // As the program starts: the window shows before its controls are made.
 void TestConverterWindow::init() {
-    Form_ = TForm1::ShowNew();
-    QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
+    form_ = TForm1::ShowNew();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void TestConverterWindow::cleanup() {
-    Form_.reset();
+    form_.reset();
 }
 
 QStringList TestConverterWindow::Texts() const {
@@ -79,7 +79,7 @@ void TestConverterWindow::TypeInto(const char* field, const QString& keys) {
 
 // Through the window system, so that the press becomes a context menu request as it does live.
 void TestConverterWindow::RightClick(QWidget* widget, QPoint pos) {
-    QTest::mouseClick(Form_->windowHandle(), Qt::RightButton, {}, widget->mapTo(Form_.get(), pos));
+    QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, widget->mapTo(form_.get(), pos));
 }
 
 void TestConverterWindow::startsOnBlackWithTheFocusOnTheDialogButton() {
@@ -90,12 +90,12 @@ void TestConverterWindow::startsOnBlackWithTheFocusOnTheDialogButton() {
         QCOMPARE(Control<TrackBar>(name)->SelEnd(), 0);
     }
     QCOMPARE(QApplication::focusWidget(), Control<>("Button1"));
-    QCOMPARE(Form_->windowTitle(), "Chromik");
-    QCOMPARE(Form_->minimumSize(), QSize(194, 403));
-    QCOMPARE(Form_->maximumSize(), QSize(194, 403));
-    QVERIFY(Form_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!Form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!Form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form_->windowTitle(), "Chromik");
+    QCOMPARE(form_->minimumSize(), QSize(194, 403));
+    QCOMPARE(form_->maximumSize(), QSize(194, 403));
+    QVERIFY(form_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 void TestConverterWindow::startLooksLikeAWindowBuiltAtOnce() {
@@ -108,8 +108,8 @@ void TestConverterWindow::startLooksLikeAWindowBuiltAtOnce() {
             names << child->objectName() + (child->isVisibleTo(&window) ? "" : " hidden");
         return names;
     };
-    QCOMPARE(names(*Form_), names(builtAtOnce));
-    QCOMPARE(Form_->grab().toImage(), builtAtOnce.grab().toImage());
+    QCOMPARE(names(*form_), names(builtAtOnce));
+    QCOMPARE(form_->grab().toImage(), builtAtOnce.grab().toImage());
 }
 
 void TestConverterWindow::controlsSitWhereDesigned_data() {
@@ -152,14 +152,19 @@ void TestConverterWindow::controlsSitWhereDesigned() {
     QCOMPARE(control->font().bold(), bold);
 }
 
-void TestConverterWindow::onlyTheBevelsHaveHints() {
+// And the swatch, which names its colour.
+void TestConverterWindow::onlyTheBevelsAndTheSwatchHaveHints() {
     QMap<QString, QString> hints;
-    for (const QWidget* widget : Form_->findChildren<QWidget*>()) {
-        if (widget->window() == Form_.get() && !widget->toolTip().isEmpty())
+    for (const QWidget* widget : form_->findChildren<QWidget*>()) {
+        if (widget->window() == form_.get() && !widget->toolTip().isEmpty())
             hints.insert(widget->objectName(), widget->toolTip());
     }
-    QCOMPARE(hints,
-             (QMap<QString, QString>{{"Bevel1", "for Win32"}, {"Bevel2", "HTML (for internet)"}}));
+    QCOMPARE(hints, (QMap<QString, QString>{{"Bevel1", "for Win32"},
+                                            {"Bevel2", "HTML (for internet)"},
+                                            {"Panel1", "#000000, black"}}));
+    TypeInto("Edit1", "4682b4");
+    QTest::keyClick(Control<FieldEdit>("Edit1"), Qt::Key_Return);
+    QCOMPARE(Control<>("Panel1")->toolTip(), "#4682B4, steelblue");
 }
 
 void TestConverterWindow::tabVisitsTheDesignedOrder() {
@@ -228,8 +233,8 @@ void TestConverterWindow::leavingAFieldForAnotherWindowAppliesNothing() {
     otherProgram.show();
     otherProgram.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
-    Form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QCOMPARE(Control<FieldEdit>("Edit1")->text(), "FF");
     QCOMPARE(Swatch(), QColor(Qt::black));
 
@@ -279,7 +284,7 @@ void TestConverterWindow::colorDialogConfirmAppliesAndCancelChangesNothing() {
     QTest::mouseClick(Control<>("Button1"), Qt::LeftButton);
     QVERIFY(ownDialog);
     QCOMPARE(startColor, QColor(Qt::black));
-    QCOMPARE(position, ColorDialogPosition(Form_->screen()->availableGeometry(), size));
+    QCOMPARE(position, ColorDialogPosition(form_->screen()->availableGeometry(), size));
     QCOMPARE(Texts(), (QStringList{"123456", "563412", "5649426", "18", "52", "86"}));
 
     WhenModalOpens([&](QWidget* modal) {
@@ -327,7 +332,7 @@ void TestConverterWindow::rightClickOffersAbout_data() {
 void TestConverterWindow::rightClickOffersAbout() {
     QFETCH(QString, control);
     QFETCH(QPoint, pos);
-    QWidget* widget = control == "Form1" ? Form_.get() : Control<>(qPrintable(control));
+    QWidget* widget = control == "Form1" ? form_.get() : Control<>(qPrintable(control));
     RightClick(widget, pos);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
@@ -335,7 +340,8 @@ void TestConverterWindow::rightClickOffersAbout() {
     QStringList items;
     for (const QAction* action : menu->actions())
         items << (action->isSeparator() ? "-" : action->text());
-    QCOMPARE(items, (QStringList{"About", "-", "Pick from screen", "Copy as", "Paste colour"}));
+    QCOMPARE(items, (QStringList{"About", "-", "Pick from screen", "Copy as", "Paste colour",
+                                 "Recent", "Contrast…"}));
     menu->close();
 }
 
@@ -369,7 +375,7 @@ void TestConverterWindow::aboutBoxOpensCentredIgnoresEscAndStaysAlive() {
     QVERIFY(keptOpenByEsc);
     QCOMPARE(seen, (QStringList{"Product Name: Chromik", "Version: 1.1"}));
     QCOMPARE(about->size(), QSize(298, 213));
-    QCOMPARE(position, CentredPosition(Form_->screen()->geometry(), about->size()));
+    QCOMPARE(position, CentredPosition(form_->screen()->geometry(), about->size()));
     QCOMPARE(about->result(), 1);
     QVERIFY(about->isHidden());
     // Neither the menu nor the box counted as leaving the field.
@@ -378,7 +384,7 @@ void TestConverterWindow::aboutBoxOpensCentredIgnoresEscAndStaysAlive() {
 
     // The same box again, closed with Enter this time.
     WhenModalOpens([&](QWidget* window) { QTest::keyClick(window, Qt::Key_Return); });
-    RightClick(Form_.get(), QPoint(192, 300));
+    RightClick(form_.get(), QPoint(192, 300));
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QTest::mouseClick(menu, Qt::LeftButton, {},

@@ -23,32 +23,33 @@ private slots:
     void cleanup();
 
     void copyAsPutsEachFormOnTheClipboard();
-    void pasteTakesTheColourAsTheDialogDoes_data();
-    void pasteTakesTheColourAsTheDialogDoes();
+    void pasteTakesTheColorAsTheDialogDoes_data();
+    void pasteTakesTheColorAsTheDialogDoes();
     void pasteShortcutWorksInAnEditAndCtrlVStillPastesText();
-    void pasteOfNoColourChangesNothingAndSaysWhy_data();
-    void pasteOfNoColourChangesNothingAndSaysWhy();
+    void pasteOfNoColorChangesNothingAndSaysWhy_data();
+    void pasteOfNoColorChangesNothingAndSaysWhy();
+    void pasteClampsAsBrowsersDoAndSaysSo();
     void pickIsDisabledWhereTheScreenCannotBeRead();
 
 private:
     template <class T = QWidget> T* Control(const char* name) const {
-        return Form_->findChild<T*>(QLatin1String(name));
+        return form_->findChild<T*>(QLatin1String(name));
     }
     QAction* Item(const char* name) const { return Control<QAction>(name); }
     QStringList Texts() const;
     void Apply(const char* edit, const QString& text);
 
-    std::unique_ptr<TForm1> Form_;
+    std::unique_ptr<TForm1> form_;
 };
 
 void TestDeveloperActions::init() {
-    Form_ = TForm1::ShowNew();
-    QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
+    form_ = TForm1::ShowNew();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QToolTip::hideText();
 }
 
 void TestDeveloperActions::cleanup() {
-    Form_.reset();
+    form_.reset();
 }
 
 QStringList TestDeveloperActions::Texts() const {
@@ -74,7 +75,7 @@ void TestDeveloperActions::Apply(const char* edit, const QString& text) {
 void TestDeveloperActions::copyAsPutsEachFormOnTheClipboard() {
     Apply("Edit1", "1E90FF");
     auto* copyAs = Control<QMenu>("CopyAs1");
-    copyAs->popup(Form_->mapToGlobal(QPoint(10, 10)));
+    copyAs->popup(form_->mapToGlobal(QPoint(10, 10)));
     QStringList labels, copied;
     for (QAction* item : copyAs->actions()) {
         labels << item->text();
@@ -82,28 +83,39 @@ void TestDeveloperActions::copyAsPutsEachFormOnTheClipboard() {
         copied << QGuiApplication::clipboard()->text();
     }
     copyAs->close();
-    QCOMPARE(labels,
-             (QStringList{"HTML: #1E90FF", "CSS: rgb(30, 144, 255)", "CSS: hsl(210, 100%, 56%)",
-                          "Qt: QColor(30, 144, 255)", "Win32: RGB(30, 144, 255)",
-                          "COLORREF: 0x00FF901E", "Delphi: $00FF901E", "Index c.: 16748574"}));
+    QCOMPARE(
+        labels,
+        (QStringList{"HTML: #1E90FF", "CSS: rgb(30, 144, 255)", "CSS: hsl(210, 100%, 56%)",
+                     "CSS name: dodgerblue", "Qt: QColor(30, 144, 255)", "Win32: RGB(30, 144, 255)",
+                     "COLORREF: 0x00FF901E", "Delphi: $00FF901E", "Index c.: 16748574"}));
     QCOMPARE(copied, (QStringList{"#1E90FF", "rgb(30, 144, 255)", "hsl(210, 100%, 56%)",
-                                  "QColor(30, 144, 255)", "RGB(30, 144, 255)", "0x00FF901E",
-                                  "$00FF901E", "16748574"}));
+                                  "dodgerblue", "QColor(30, 144, 255)", "RGB(30, 144, 255)",
+                                  "0x00FF901E", "$00FF901E", "16748574"}));
     QCOMPARE(copied.last(), Control<FieldEdit>("Edit3")->text());
+
+    // A colour without a name of its own: the item says the name is the nearest one, and the
+    // name alone is copied.
+    Apply("Edit1", "1E90FE");
+    copyAs->popup(form_->mapToGlobal(QPoint(10, 10)));
+    QAction* name = Item("CopyCssName1");
+    QCOMPARE(name->text(), "CSS name (nearest): dodgerblue");
+    name->trigger();
+    copyAs->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), "dodgerblue");
 }
 
-void TestDeveloperActions::pasteTakesTheColourAsTheDialogDoes_data() {
+void TestDeveloperActions::pasteTakesTheColorAsTheDialogDoes_data() {
     QTest::addColumn<bool>("byShortcut");
     QTest::newRow("menu item") << false;
     QTest::newRow("Ctrl+Shift+V") << true;
 }
 
 // The same settled state as the dialog's worked cascade, and the dialog opens on the colour.
-void TestDeveloperActions::pasteTakesTheColourAsTheDialogDoes() {
+void TestDeveloperActions::pasteTakesTheColorAsTheDialogDoes() {
     QFETCH(bool, byShortcut);
     QGuiApplication::clipboard()->setText(" rgb(18 52 86)\n");
     if (byShortcut)
-        QTest::keyClick(Form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     else
         Item("PasteColor1")->trigger();
     QCOMPARE(Texts(), (QStringList{"123456", "563412", "5649426", "18", "52", "86", "18/18",
@@ -136,12 +148,17 @@ void TestDeveloperActions::pasteShortcutWorksInAnEditAndCtrlVStillPastesText() {
     QCOMPARE(Texts().last(), "#00ff00");
 }
 
-void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy_data() {
+void TestDeveloperActions::pasteOfNoColorChangesNothingAndSaysWhy_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("out of range") << "rgb(256,0,0)"
-                                  << "Paste colour: “256” is out of range: red, green and blue go "
-                                     "from 0 to 255, or 0% to 100%.";
+    QTest::newRow("Win32 out of range")
+        << "RGB(256,0,0)"
+        << "Paste colour: “256” is out of range: red, green and blue go from 0 to 255, or 0% to "
+           "100%.";
+    QTest::newRow("CSS mixing numbers and percentages")
+        << "rgb(10%, 20, 30%)"
+        << "Paste colour: “rgb(10%, 20, 30%)” mixes numbers and percentages, which rgb() with "
+           "commas does not allow.";
     QTest::newRow("empty clipboard") << ""
                                      << "Paste colour: There is no text to read as a colour.";
     QTest::newRow("10 kB of text")
@@ -150,7 +167,7 @@ void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy_data() {
            "colour.";
 }
 
-void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy() {
+void TestDeveloperActions::pasteOfNoColorChangesNothingAndSaysWhy() {
     QFETCH(QString, clipboard);
     QFETCH(QString, tip);
     Apply("Edit1", "123456");
@@ -159,10 +176,19 @@ void TestDeveloperActions::pasteOfNoColourChangesNothingAndSaysWhy() {
         QGuiApplication::clipboard()->clear();
     else
         QGuiApplication::clipboard()->setText(clipboard);
-    QTest::keyClick(Form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Texts(), before);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), tip);
+}
+
+void TestDeveloperActions::pasteClampsAsBrowsersDoAndSaysSo() {
+    QGuiApplication::clipboard()->setText("rgb(100, 200, 300)");
+    QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Texts().first(), "64C8FF");
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             "Paste colour: “300” is out of range: clamped to 255, as browsers do.");
 }
 
 void TestDeveloperActions::pickIsDisabledWhereTheScreenCannotBeRead() {
@@ -173,7 +199,7 @@ void TestDeveloperActions::pickIsDisabledWhereTheScreenCannotBeRead() {
     QCOMPARE(pick->shortcut(), QKeySequence("Ctrl+Shift+P"));
     QCOMPARE(Item("PasteColor1")->shortcut(), QKeySequence("Ctrl+Shift+V"));
     const QStringList before = Texts();
-    QTest::keyClick(Form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Texts(), before);
 }
 

@@ -40,15 +40,15 @@ private slots:
 
     void noPortalDisablesTheItem();
     void portalTooOldDisablesTheItem();
-    void takesAColourIgnoresACancelAndShowsErrors();
+    void takesAColorIgnoresACancelAndShowsErrors();
 
 private:
     void StartFakePortal(const QStringList& arguments);
     void ShowForm();
     QStringList Texts() const;
 
-    QProcess FakePortal_;
-    std::unique_ptr<TForm1> Form_;
+    QProcess fakePortal_;
+    std::unique_ptr<TForm1> form_;
 };
 
 void TestPortalPick::init() {
@@ -59,62 +59,62 @@ void TestPortalPick::init() {
 }
 
 void TestPortalPick::cleanup() {
-    Form_.reset();
-    if (FakePortal_.state() != QProcess::NotRunning) {
-        FakePortal_.kill();
-        FakePortal_.waitForFinished();
+    form_.reset();
+    if (fakePortal_.state() != QProcess::NotRunning) {
+        fakePortal_.kill();
+        fakePortal_.waitForFinished();
     }
     QTRY_VERIFY(!PortalOnBus());
 }
 
 void TestPortalPick::StartFakePortal(const QStringList& arguments) {
-    FakePortal_.setProgram(QCoreApplication::applicationDirPath() + "/fake_portal");
-    FakePortal_.setArguments(arguments);
-    FakePortal_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    FakePortal_.start();
-    QVERIFY(FakePortal_.waitForStarted());
+    fakePortal_.setProgram(QCoreApplication::applicationDirPath() + "/fake_portal");
+    fakePortal_.setArguments(arguments);
+    fakePortal_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    fakePortal_.start();
+    QVERIFY(fakePortal_.waitForStarted());
     QTRY_VERIFY(PortalOnBus());
 }
 
 void TestPortalPick::ShowForm() {
-    Form_ = TForm1::ShowNew();
-    QVERIFY(QTest::qWaitForWindowExposed(Form_.get()));
+    form_ = TForm1::ShowNew();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
 QStringList TestPortalPick::Texts() const {
     QStringList texts;
     for (const char* name : {"Edit1", "Edit2", "Edit3", "RE", "GE", "BE"})
-        texts << Form_->findChild<FieldEdit*>(name)->text();
+        texts << form_->findChild<FieldEdit*>(name)->text();
     return texts;
 }
 
 void TestPortalPick::noPortalDisablesTheItem() {
     ShowForm();
-    auto* pick = Form_->findChild<QAction*>("PickFromScreen1");
+    auto* pick = form_->findChild<QAction*>("PickFromScreen1");
     QTRY_VERIFY(pick->toolTip().startsWith("No desktop portal answers: "));
     QVERIFY(!pick->isEnabled());
 }
 
 void TestPortalPick::portalTooOldDisablesTheItem() {
-    StartFakePortal({"1", "colour"});
+    StartFakePortal({"1", "color"});
     ShowForm();
-    auto* pick = Form_->findChild<QAction*>("PickFromScreen1");
+    auto* pick = form_->findChild<QAction*>("PickFromScreen1");
     QTRY_COMPARE(pick->toolTip(), "The desktop portal is too old to pick colours: its Screenshot "
                                   "version is 1, picking needs 2.");
     QVERIFY(!pick->isEnabled());
 }
 
-void TestPortalPick::takesAColourIgnoresACancelAndShowsErrors() {
-    StartFakePortal({"2", "colour", "cancel", "error", "nocolour", "fail"});
+void TestPortalPick::takesAColorIgnoresACancelAndShowsErrors() {
+    StartFakePortal({"2", "color", "cancel", "error", "nocolor", "fail"});
     ShowForm();
-    auto* pick = Form_->findChild<QAction*>("PickFromScreen1");
+    auto* pick = form_->findChild<QAction*>("PickFromScreen1");
     QTRY_VERIFY(pick->isEnabled());
-    auto* picker = Form_->findChild<ScreenPicker*>("ScreenPicker");
+    auto* picker = form_->findChild<ScreenPicker*>("ScreenPicker");
     QSignalSpy cancelled(picker, &ScreenPicker::Cancelled);
     QSignalSpy failed(picker, &ScreenPicker::Failed);
 
     // 0.5, 0.25 and 1 round to 128, 64 and 255.
-    QTest::keyClick(Form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList picked{"8040FF", "FF4080", "16728192", "128", "64", "255"};
     QTRY_COMPARE(Texts(), picked);
 
@@ -140,7 +140,7 @@ void TestPortalPick::takesAColourIgnoresACancelAndShowsErrors() {
     QStringList calls;
     for (int i = 1; i <= 5; ++i)
         calls << QString("PickColor \"\" chromik%1").arg(i);
-    QCOMPARE(QString::fromUtf8(FakePortal_.readAllStandardOutput()).trimmed().split('\n'), calls);
+    QCOMPARE(QString::fromUtf8(fakePortal_.readAllStandardOutput()).trimmed().split('\n'), calls);
 }
 
 int main(int argc, char* argv[]) {

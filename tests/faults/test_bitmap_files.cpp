@@ -95,11 +95,11 @@ private slots:
         const std::optional<QImage> image = ReadBitmapFile(path);
         QVERIFY(image);
         QCOMPARE(image->size(), QSize(9, 6));
-        const bool twoColours = path.endsWith("1bit.bmp");
+        const bool twoColors = path.endsWith("1bit.bmp");
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 9; ++x) {
                 char expected = Picture[y][x];
-                if (twoColours && expected != 'W')
+                if (twoColors && expected != 'W')
                     expected = 'K';
                 QVERIFY2(Classify(image->pixel(x, y)) == expected,
                          qPrintable(QString("%1,%2").arg(x).arg(y)));
@@ -135,7 +135,7 @@ private slots:
     }
 
     // Channels of every width reach the full range, so white fills like any colour.
-    void bitFieldColours_data() {
+    void bitFieldColors_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRgb>("grey");
         const QRgb grey5 = qRgb(132, 132, 132);   // 16 of 31
@@ -149,7 +149,7 @@ private slots:
         QTest::newRow("11-11-10") << "32bit_11_11_10.bmp" << qRgb(128, 128, 128);
         QTest::newRow("8-8-8 masks, unchanged") << "32bit_bitfields.bmp" << qRgb(128, 128, 128);
     }
-    void bitFieldColours() {
+    void bitFieldColors() {
         QFETCH(QString, name);
         QFETCH(QRgb, grey);
         const std::optional<QImage> image = ReadBitmapFile(VariantPath(name));

@@ -15,7 +15,7 @@ namespace {
 struct Readable {
     QString Name;
     QSize Size;
-    TColor Colour;
+    TColor Color;
 };
 
 // Pictures of different sizes and colours, so that each tells itself apart on screen. The first
@@ -38,7 +38,7 @@ class TestHostileFolders : public QObject {
         const QString templates = folder_.Templates();
         for (const Readable& r : ReadablePictures)
             if (r.Name != "k link.bmp")
-                WriteBmp(templates + r.Name, SolidImage(r.Size.width(), r.Size.height(), r.Colour));
+                WriteBmp(templates + r.Name, SolidImage(r.Size.width(), r.Size.height(), r.Color));
         WriteBmp(folder_.Path() + "elsewhere.bmp", SolidImage(640, 480, 0xFF00FF));
         QVERIFY(QFile::link(folder_.Path() + "elsewhere.bmp", templates + "k link.bmp"));
 
@@ -86,7 +86,7 @@ private slots:
                 std::find_if(ReadablePictures.begin(), ReadablePictures.end(),
                              [&](const Readable& r) { return r.Name == expected[i]; });
             if (readable != ReadablePictures.end())
-                QCOMPARE(PixelAt(area, 457, 355), readable->Colour);
+                QCOMPARE(PixelAt(area, 457, 355), readable->Color);
             else
                 QCOMPARE(area, last); // an unreadable entry leaves the previous picture shown
             if (step < n)

@@ -2,7 +2,7 @@
 // work copy and its frame file move in together or not at all.
 
 #include "FaultSupport.h"
-#include "files/DurableSteps.h"
+#include "durablefiles/DurableSteps.h"
 #include "support/ProgramFolder.h"
 #include "support/SmallDisk.h"
 #include "support/TestPictures.h"
@@ -125,7 +125,7 @@ struct Scene {
     int Selected;
     QImage Area;
     TRect Frame;
-    TColor Colour;
+    TColor Color;
     friend bool operator==(const Scene&, const Scene&) = default;
 };
 
@@ -153,11 +153,11 @@ class TestSaveFaults : public QObject {
         auto form = StartPinsola(folder_->Path());
         if (!form)
             return nullptr;
-        PickColour(*form, 4); // red
+        PickColor(*form, 4); // red
         ClickPicture(*form, {400, 300});
         Press(*form, "SpeedButton2");
         Press(*form, "SpeedButton1");
-        PickColour(*form, 5);
+        PickColor(*form, 5);
         ClickPicture(*form, {400, 300});
         return form;
     }

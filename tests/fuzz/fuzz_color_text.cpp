@@ -21,12 +21,17 @@ bool IsAscii(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// A note on clamping quotes each clamped value; a text holds at most this many.
+constexpr qsizetype LongestNote = 4 * LongestProblem;
+
 void CheckResult(const ColorTextResult& read) {
     if (read.Color) {
         FUZZ_CHECK(*read.Color >= 0 && *read.Color <= MaxColor);
         FUZZ_CHECK(read.Problem.isEmpty());
+        FUZZ_CHECK(read.Note.size() <= LongestNote);
     } else {
         FUZZ_CHECK(!read.Problem.isEmpty() && read.Problem.size() <= LongestProblem);
+        FUZZ_CHECK(read.Note.isEmpty());
     }
 }
 
@@ -55,13 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ColorTextResult read = ParseColorText(text);
     CheckResult(read);
 
-    // Blanks around the text and letter case change nothing.
+    // Blanks around the text and letter case change nothing, but that RGB( in capitals is the
+    // Win32 macro, with rules of its own.
     const ColorTextResult padded =
         ParseColorText(QStringLiteral(" \t") + text + QStringLiteral("\r\n"));
     CheckResult(padded);
     FUZZ_CHECK(padded.Color == read.Color);
-    if (IsAscii(text)) {
-        FUZZ_CHECK(ParseColorText(text.toUpper()).Color == read.Color);
+    if (IsAscii(text) && !text.contains(u"RGB")) {
+        const QString upper = text.toUpper().replace(QStringLiteral("RGB"), QStringLiteral("RGb"));
+        FUZZ_CHECK(ParseColorText(upper).Color == read.Color);
         FUZZ_CHECK(ParseColorText(text.toLower()).Color == read.Color);
     }
     if (read.Color)

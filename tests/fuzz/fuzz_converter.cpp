@@ -57,7 +57,7 @@ void CheckParseInteger(const QString& text, std::int32_t number) {
 }
 
 // Remembers whether an operation applied a colour, which rewrites every field.
-class AppliedColours : public ConverterObserver {
+class AppliedColors : public ConverterObserver {
 public:
     bool applied = false;
     void FieldTextChanged(Field, const QString&) override {}
@@ -67,15 +67,15 @@ public:
 
 // A text typed into Edit1 to Edit3 waits for its input path; every other form shows the colour.
 void CheckSettled(const ConverterModel& model, const bool (&pending)[3]) {
-    const TColor colour = model.SwatchColor();
-    FUZZ_CHECK(colour >= 0 && colour <= MaxColor);
-    FUZZ_CHECK(model.DialogColor() == colour);
+    const TColor color = model.SwatchColor();
+    FUZZ_CHECK(color >= 0 && color <= MaxColor);
+    FUZZ_CHECK(model.DialogColor() == color);
     for (const Field field : AllFields) {
         const auto i = static_cast<std::size_t>(field);
-        FUZZ_CHECK((i < 3 && pending[i]) || model.Text(field) == ColorForm(field, colour));
+        FUZZ_CHECK((i < 3 && pending[i]) || model.Text(field) == ColorForm(field, color));
         FUZZ_CHECK(model.Text(field).size() <= MaxLength(field));
     }
-    const int components[] = {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+    const int components[] = {RedOf(color), GreenOf(color), BlueOf(color)};
     const Slider sliders[] = {Slider::TrackBarR, Slider::TrackBarG, Slider::TrackBarB};
     for (int i = 0; i < 3; ++i)
         FUZZ_CHECK(model.SliderOf(sliders[i]) == (SliderState{components[i], components[i]}));
@@ -85,7 +85,7 @@ void CheckSettled(const ConverterModel& model, const bool (&pending)[3]) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
-    AppliedColours observer;
+    AppliedColors observer;
     ConverterModel model(&observer);
     bool pending[3] = {};
     while (!in.AtEnd()) {

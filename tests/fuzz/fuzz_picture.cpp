@@ -3,7 +3,7 @@
 // reference fill. Each picture is also read twice with the heap's fresh allocations holding
 // different bytes, so that a pixel the file leaves unset shows as a difference.
 //
-// The areas the keyboard finds in the loaded picture are checked too: each is exactly what a
+// The regions the keyboard finds in the loaded picture are checked too: each is exactly what a
 // click at its anchor fills, and its focus mark stays within it.
 //
 // Input: flags (bit 0: a template, else a work copy), the frame file's length, the area's width
@@ -11,11 +11,11 @@
 // bits) and colour (24 bits); the rest is the picture file.
 
 #include "FuzzSupport.h"
-#include "areas/AreaMap.h"
-#include "areas/MarkBand.h"
 #include "bitmap/BitmapFile.h"
 #include "bitmap/BitmapHeader.h"
 #include "drawing/DrawingArea.h"
+#include "regions/MarkBand.h"
+#include "regions/RegionMap.h"
 #include "support/ReferenceFill.h"
 #include "workfolder/FrameFile.h"
 
@@ -36,12 +36,12 @@ namespace {
 constexpr int MaxAreaSide = 512;
 constexpr int FrameBytes = 20;
 constexpr int MaxClicks = 8;
-constexpr int MaxCheckedAreas = 8;
+constexpr int MaxCheckedRegions = 8;
 
 struct Click {
     int x;
     int y;
-    TColor colour;
+    TColor color;
 };
 
 // A pixel of the drawing area, whose bytes are blue, green and red.
@@ -84,8 +84,8 @@ void IgnoreRelease(const volatile void*) {} // the sanitizer takes both hooks or
 // so cannot tell apart indices that the table does not hold.
 QByteArray Stored(const QImage& image) {
     QByteArray stored = QByteArray::number(int(image.format()));
-    for (const QRgb colour : image.colorTable())
-        stored += QByteArray::number(colour) + ',';
+    for (const QRgb color : image.colorTable())
+        stored += QByteArray::number(color) + ',';
     for (int y = 0; y < image.height(); ++y)
         stored.append(reinterpret_cast<const char*>(image.constScanLine(y)),
                       (qsizetype(image.width()) * image.depth() + 7) / 8);
@@ -123,7 +123,7 @@ void CheckEightBitMasksAsQtReadsThem(const QByteArray& file, const QImage& decod
     const std::optional<BitmapHeader> header = ParseBitmapHeader(file.left(BitmapHeadBytes));
     if (!header || !header->HasBitFields())
         return;
-    for (const quint32 mask : header->ColourMasks)
+    for (const quint32 mask : header->ColorMasks)
         if (mask == 0 || mask >> std::countr_zero(mask) != 0xFF)
             return;
     QByteArray bytes = file;
@@ -165,21 +165,21 @@ void CheckLoad(const DrawingArea& area, bool loaded, const QImage& before, const
     FUZZ_CHECK(area.Canvas().BrushColor() == BackgroundColor);
 }
 
-void CheckAreas(const DrawingArea& area) {
+void CheckRegions(const DrawingArea& area) {
     const QImage& image = area.Canvas().Image();
-    const AreaMap map = AreaMap::Find(image, area.PictureRect());
-    for (int i = 0; i < map.Count() && i < MaxCheckedAreas; ++i) {
-        const PictureArea& found = map.Areas()[i];
+    const RegionMap map = RegionMap::Find(image, area.PictureRect());
+    for (int i = 0; i < map.Count() && i < MaxCheckedRegions; ++i) {
+        const PictureRegion& found = map.Regions()[i];
         FUZZ_CHECK(area.PictureRect().Contains(found.Anchor.x(), found.Anchor.y()));
-        FUZZ_CHECK(map.AreaAt(found.Anchor) == i);
-        FUZZ_CHECK(PixelOf(image, found.Anchor.x(), found.Anchor.y()) == found.Colour);
+        FUZZ_CHECK(map.RegionAt(found.Anchor) == i);
+        FUZZ_CHECK(PixelOf(image, found.Anchor.x(), found.Anchor.y()) == found.Color);
         QImage filled = image.copy();
-        ReferenceFill(filled, found.Anchor, found.Colour ^ 1);
+        ReferenceFill(filled, found.Anchor, found.Color ^ 1);
         qint64 changed = 0;
         for (int y = found.Bounds.top(); y <= found.Bounds.bottom(); ++y)
             for (int x = found.Bounds.left(); x <= found.Bounds.right(); ++x)
                 if (PixelOf(filled, x, y) != PixelOf(image, x, y)) {
-                    FUZZ_CHECK(map.AreaAt({x, y}) == i);
+                    FUZZ_CHECK(map.RegionAt({x, y}) == i);
                     ++changed;
                 }
         FUZZ_CHECK(changed == found.Pixels);
@@ -231,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = area.LoadPicture(path, isTemplate, width, height);
     CheckLoad(area, loaded, before, rectBefore, isTemplate, width, height, frame);
     if (loaded)
-        CheckAreas(area);
+        CheckRegions(area);
 
     const std::optional<QImage> decoded = ReadUnderTwoHeapPatterns(path);
     FUZZ_CHECK(decoded.has_value() == loaded);
@@ -241,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (const Click& click : clicks) {
-        area.Canvas().SetBrushColor(click.colour);
+        area.Canvas().SetBrushColor(click.color);
         const QImage expected = ReferenceClick(area, click.x, click.y);
         const QImage previous = area.Canvas().Image().copy();
         const QRect changed = area.Click(click.x, click.y);

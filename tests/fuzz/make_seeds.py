@@ -38,10 +38,10 @@ def rows(top_down: bool):
     return PICTURE if top_down else list(reversed(PICTURE))
 
 
-def info_header(size, bits, compression=BI_RGB, image_size=0, colours=0, top_down=False):
+def info_header(size, bits, compression=BI_RGB, image_size=0, colors=0, top_down=False):
     height = -HEIGHT if top_down else HEIGHT
     header = struct.pack("<IiiHHIIiiII", size, WIDTH, height, 1, bits, compression,
-                         image_size, 2835, 2835, colours, 0)
+                         image_size, 2835, 2835, colors, 0)
     return header + bytes(size - len(header))
 
 
@@ -156,7 +156,7 @@ FULL_PALETTE = PALETTE + [(i, 255 - i, 100) for i in range(len(PALETTE), 256)]
 
 def rle8_bitmap(data, stated_size=None, entries=PALETTE):
     size = len(data) if stated_size is None else stated_size
-    return bitmap(info_header(40, 8, BI_RLE8, size, colours=len(entries)), palette(entries), data)
+    return bitmap(info_header(40, 8, BI_RLE8, size, colors=len(entries)), palette(entries), data)
 
 
 def rle4_rows():
@@ -193,11 +193,11 @@ def variants():
     v4_565 = v4_565[:40] + masks565 + bytes(4) + struct.pack("<I", 0x73524742) + v4_565[60:]
     grey_table = palette([(k, k, k) for k in range(0, 256, 17)])  # unused by 16-bit pixels
     return {
-        "1bit": bitmap(info_header(40, 1, colours=2), palette(PALETTE[:2]),
+        "1bit": bitmap(info_header(40, 1, colors=2), palette(PALETTE[:2]),
                        indexed_rows(1, mapping=one_bit)),
-        "4bit": bitmap(info_header(40, 4, colours=4), palette(PALETTE), indexed_rows(4)),
-        "8bit": bitmap(info_header(40, 8, colours=4), palette(PALETTE), indexed_rows(8)),
-        "8bit_topdown": bitmap(info_header(40, 8, colours=4, top_down=True), palette(PALETTE),
+        "4bit": bitmap(info_header(40, 4, colors=4), palette(PALETTE), indexed_rows(4)),
+        "8bit": bitmap(info_header(40, 8, colors=4), palette(PALETTE), indexed_rows(8)),
+        "8bit_topdown": bitmap(info_header(40, 8, colors=4, top_down=True), palette(PALETTE),
                                indexed_rows(8, top_down=True)),
         "16bit_555": bitmap(info_header(40, 16), b"", direct_rows(rgb555)),
         "16bit_565_bitfields": bitmap(info_header(40, 16, BI_BITFIELDS), masks565,
@@ -205,7 +205,7 @@ def variants():
         "16bit_555_bitfields": bitmap(info_header(40, 16, BI_BITFIELDS), masks555,
                                       direct_rows(rgb555)),
         "16bit_565_v4": bitmap(v4_565, b"", direct_rows(rgb565)),
-        "16bit_palette_segment": bitmap(info_header(40, 16, colours=16), grey_table,
+        "16bit_palette_segment": bitmap(info_header(40, 16, colors=16), grey_table,
                                         direct_rows(rgb555)),
         "32bit_10_10_10": bitmap(info_header(40, 32, BI_BITFIELDS),
                                  struct.pack("<III", *masks_10_10_10),
@@ -225,8 +225,8 @@ def variants():
                             direct_rows(bgr24)),
         "8bit_os2": bitmap(struct.pack("<IhhHH", 12, WIDTH, HEIGHT, 1, 8),
                            palette(PALETTE + [(0, 0, 0)] * 252, 3), indexed_rows(8)),
-        "rle8": bitmap(info_header(40, 8, BI_RLE8, len(rle8), colours=4), palette(PALETTE), rle8),
-        "rle4": bitmap(info_header(40, 4, BI_RLE4, len(rle4), colours=4), palette(PALETTE), rle4),
+        "rle8": bitmap(info_header(40, 8, BI_RLE8, len(rle8), colors=4), palette(PALETTE), rle8),
+        "rle4": bitmap(info_header(40, 4, BI_RLE4, len(rle4), colors=4), palette(PALETTE), rle4),
         "rle8_unsized": rle8_bitmap(rle8, stated_size=0),
         **{"rle8_" + skip: rle8_bitmap(rle8_skipping(skip), entries=FULL_PALETTE)
            for skip in ("delta", "end_of_line", "end_of_bitmap")},
@@ -240,8 +240,8 @@ def variants():
 def picture_input(bmp, template, width, height, frame=b"", clicks=()):
     block = struct.pack("<BBHH", 1 if template else 0, len(frame), width, height)
     block += frame.ljust(20, b"\0") + bytes((len(clicks),))
-    for x, y, colour in list(clicks) + [(0, 0, 0)] * (8 - len(clicks)):
-        block += struct.pack("<hh", x, y) + colour.to_bytes(3, "little")
+    for x, y, color in list(clicks) + [(0, 0, 0)] * (8 - len(clicks)):
+        block += struct.pack("<hh", x, y) + color.to_bytes(3, "little")
     return block + bmp
 
 
@@ -276,8 +276,8 @@ def slider(index, position):
     return bytes((1, index)) + struct.pack("<i", position)
 
 
-def dialog(colour):
-    return bytes((2,)) + colour.to_bytes(3, "little")
+def dialog(color):
+    return bytes((2,)) + color.to_bytes(3, "little")
 
 
 HEXCLICK, SPEEDBUTTON2, SPEEDBUTTON3, RGBCLICK, UPDATECOLOR = (bytes((n,)) for n in range(3, 8))

@@ -33,7 +33,9 @@ quint32 Crc32(const QByteArray& bytes) {
     return ~crc;
 }
 
-QByteArray Chunk(const char* type, const QByteArray& data) {
+} // namespace
+
+QByteArray PngChunk(const char* type, const QByteArray& data) {
     QByteArray body = QByteArray(type) + data;
     QByteArray chunk(4, 0);
     qToBigEndian(quint32(data.size()), chunk.data());
@@ -41,8 +43,6 @@ QByteArray Chunk(const char* type, const QByteArray& data) {
     qToBigEndian(Crc32(body), crc.data());
     return chunk + body + crc;
 }
-
-} // namespace
 
 void WriteNoisyJpegCircle(const QString& path) {
     QImage image = WhiteImage(800, 800);
@@ -147,6 +147,7 @@ QByteArray PngHeaderOnly(int width, int height) {
     qToBigEndian(quint32(height), header.data() + 4);
     header[8] = 8; // bit depth
     header[9] = 0; // grey
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
-           Chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + Chunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) +
+           PngChunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) +
+           PngChunk("IEND", {});
 }

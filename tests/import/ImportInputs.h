@@ -22,3 +22,5 @@ void WritePhoto(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 // A PNG whose header claims width x height pixels, with no picture data.
 QByteArray PngHeaderOnly(int width, int height);
+// A PNG chunk of this type holding data, with its length and checksum.
+QByteArray PngChunk(const char* type, const QByteArray& data);

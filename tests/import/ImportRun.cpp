@@ -17,7 +17,13 @@ ImportRun RunImportJob(const QStringList& inputs, const QString& folder, QSize a
     return RunImportJob(std::move(settings));
 }
 
+QString BuiltSvgRenderProgram() {
+    return QStringLiteral(SVG_RENDER_PROGRAM);
+}
+
 ImportRun RunImportJob(ImportSettings settings) {
+    if (settings.SvgRenderProgram.isEmpty())
+        settings.SvgRenderProgram = BuiltSvgRenderProgram();
     ImportRun run;
     ImportJob job(std::move(settings),
                   [&](const ImportEvent& event) { run.Events.push_back(event); });

@@ -17,6 +17,11 @@ struct ImportRun {
     QStringList Lines(ImportEvent::Kind kind) const;
 };
 
+// The render child this build made, which draws the tests' SVG drawings.
+QString BuiltSvgRenderProgram();
+
+// Runs the job; SVG drawings are drawn by the built render child unless the settings name
+// another.
 ImportRun RunImportJob(const QStringList& inputs, const QString& folder, QSize area,
                        bool replace = false);
 ImportRun RunImportJob(ImportSettings settings);

@@ -1,5 +1,7 @@
 #include "SvgInputs.h"
 
+#include "HostileSvgs.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -93,6 +95,9 @@ std::vector<SvgFeature> SvgFeatures(const QString& folder) {
         Document(R"(<path d=")" + TextPath(QStringLiteral("is for"), 100, 30, 120) +
                  TextPath(QStringLiteral("Cake"), 100, 30, 260) + R"("/>)"));
 
+    const QByteArray divideRing =
+        R"(<line x1="300" y1="50" x2="300" y2="250" stroke="#000" stroke-width="6"/>)";
+
     const QByteArray shapes = R"(<rect CLASS x="40" y="40" width="520" height="220"/>)"
                               R"(<circle CLASS cx="300" cy="150" r="80"/>)";
     add("style sheet class",
@@ -111,6 +116,13 @@ std::vector<SvgFeature> SvgFeatures(const QString& folder) {
         Document(R"(<path d="M 300 30 A 120 120 0 0 0 300 270" fill="none" stroke="#000" )"
                  R"(stroke-width="6"/>)" +
                  divide));
+
+    // Unpacked by the tool itself, within its limit, before librsvg sees it.
+    add("compressed (.svgz)", Gzip(Document(Ring + divideRing)), Document(Ring + divideRing));
+
+    // A negative size is no size: that text alone is not drawn.
+    add("text with a negative font-size",
+        Document(Ring + R"(<text x="30" y="210" font-size="-170">A is</text>)"), Document(Ring));
 
     add("embedded PNG",
         Document(R"(<image x="60" y="30" width="480" height="240" )"

@@ -14,7 +14,7 @@ struct SvgFeature {
 };
 
 // The features: a flowed-text leftover, outlined text, multi-line text, a style sheet class, a
-// clip path, an embedded PNG, and references to other files (written into folder) that must not
-// be read. Text is laid out with Qt for the plain drawing, so it needs the Qt GUI
-// application.
+// clip path, compression (.svgz), text with a negative font size, an embedded PNG, and
+// references to other files (written into folder) that must not be read. Text is laid out with Qt
+// for the plain drawing, so it needs the Qt GUI application.
 std::vector<SvgFeature> SvgFeatures(const QString& folder);

@@ -1,5 +1,6 @@
 // The cleaning stages on small hand-drawn masks, and the threshold rules on generated pages.
 #include "MaskText.h"
+#include "TemplateMeasures.h"
 #include "cleaning/CleanPage.h"
 #include "cleaning/CloseGaps.h"
 #include "cleaning/DarkenThinLines.h"
@@ -14,7 +15,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -109,11 +112,158 @@ private slots:
             << QStringList{"......", "######", "######", "......"};
         QTest::newRow("line end near the border is no gap")
             << QStringList{"....", "##..", "...."} << QStringList{"....", "##..", "...."};
+        // Only where a line breaks: the white between lines side by side stays.
+        const QStringList rails{"......", "######", "......", "......", "######", "......"};
+        QTest::newRow("rails side by side stay apart") << rails << rails;
+        const QStringList bump{"#######", "...#...", ".......", "#######"};
+        QTest::newRow("a bump on a line's side reaches no line") << bump << bump;
+        QTest::newRow("a line's end facing another's side")
+            << QStringList{"..#..", "..#..", "..#..", ".....", ".....", "#####"}
+            << QStringList{"..#..", "..#..", "..#..", "..#..", "..#..", "#####"};
     }
     void closeGapsBridgesShortBreaksOnly() {
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
         QCOMPARE(RowsOf(CloseGaps(MaskFrom(before), 2)), after);
+    }
+
+    // Channels between close lines are areas of their own after the whole cleaning: none is
+    // bridged shut or joined to another.
+    void channelsBetweenCloseLinesStayRegions_data() {
+        QTest::addColumn<QImage>("drawing");
+        const auto page = [](const std::function<void(QPainter&)>& draw) {
+            QImage image(120, 120, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+            draw(painter);
+            return image;
+        };
+        // Lines one pixel wide every `period` pixels from 10 to 110, across the box between two
+        // sides; every channel closed at both ends.
+        const auto rungs = [&](int period, int left, int right) {
+            return page([=](QPainter& p) {
+                const int last = 10 + (100 / period) * period;
+                for (int y = 10; y <= last; y += period)
+                    p.fillRect(left, y, right - left, 1, Qt::black);
+                p.fillRect(left - 2, 10, 2, last - 9, Qt::black);
+                p.fillRect(right, 10, 2, last - 9, Qt::black);
+            });
+        };
+        for (const int period : {3, 4, 5}) {
+            QTest::addRow("ladder, rungs %d px apart", period) << rungs(period, 32, 60);
+        }
+        for (const int period : {3, 4, 5, 6}) {
+            QTest::addRow("hatching across, %d px apart", period) << rungs(period, 12, 110);
+            QTest::addRow("hatching down, %d px apart", period)
+                << rungs(period, 12, 110).transformed(QTransform().rotate(90));
+        }
+        // A diagonal channel stays joined through its pixels' edges once the lines are two pixels
+        // wide only from 5 pixels apart along a row.
+        for (const int period : {5, 6, 7})
+            QTest::addRow("diagonal hatching, %d px apart", period) << page([period](QPainter& p) {
+                p.setClipRect(10, 10, 100, 100);
+                for (int x = -100; x < 110; x += period)
+                    p.drawLine(x, 10, x + 100, 110);
+                p.setClipping(false);
+                p.fillRect(8, 8, 104, 2, Qt::black);
+                p.fillRect(8, 110, 104, 2, Qt::black);
+                p.fillRect(8, 8, 2, 104, Qt::black);
+                p.fillRect(110, 8, 2, 104, Qt::black);
+            });
+        for (const int gap : {1, 2})
+            QTest::addRow("two rails %d px apart", gap) << page([gap](QPainter& p) {
+                p.fillRect(10, 50, 100, 2, Qt::black);
+                p.fillRect(10, 52 + gap, 100, 2, Qt::black);
+                p.fillRect(10, 30, 2, 60, Qt::black);
+                p.fillRect(108, 30, 2, 60, Qt::black);
+                p.fillRect(10, 30, 100, 2, Qt::black);
+                p.fillRect(10, 88, 100, 2, Qt::black);
+            });
+    }
+    void channelsBetweenCloseLinesStayRegions() {
+        QFETCH(QImage, drawing);
+        InkMask mask(drawing.width(), drawing.height());
+        for (int y = 0; y < mask.Height; ++y)
+            for (int x = 0; x < mask.Width; ++x)
+                mask.Set(x, y, qGray(drawing.pixel(x, y)) < 128);
+        // The corners a diagonal leaves in the box are too small to count.
+        const KeptRegions kept =
+            RegionsKept(BlackAndWhite(mask), BlackAndWhite(CleanInk(mask, CleaningOptions{})), 0.003);
+        QVERIFY(kept.Total > 2);
+        QRect lost;
+        for (const int i : kept.Lost)
+            lost |= QRect(i % mask.Width, i / mask.Width, 1, 1);
+        QVERIFY2(kept.Kept == kept.Total,
+                 qPrintable(QStringLiteral("%1 of %2 kept; lost within %3,%4 %5x%6")
+                                .arg(kept.Kept)
+                                .arg(kept.Total)
+                                .arg(lost.x())
+                                .arg(lost.y())
+                                .arg(lost.width())
+                                .arg(lost.height())));
+    }
+
+    // Rings and squares with a break of one or two pixels along the line anywhere on them, lines
+    // one to three pixels wide: the cleaning closes every break, so that a fill inside stays
+    // inside.
+    void brokenOutlinesAreClosed_data() {
+        QTest::addColumn<bool>("ring");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("gap");
+        for (const bool ring : {true, false})
+            for (const int width : {1, 2, 3})
+                for (const int gap : {1, 2})
+                    QTest::addRow("%s, %d px wide, %d px break", ring ? "ring" : "square", width,
+                                  gap)
+                        << ring << width << gap;
+    }
+    void brokenOutlinesAreClosed() {
+        QFETCH(bool, ring);
+        QFETCH(int, width);
+        QFETCH(int, gap);
+        constexpr int Size = 80, Radius = 25, Centre = Size / 2;
+        QImage drawing(Size, Size, QImage::Format_RGB32);
+        drawing.fill(Qt::white);
+        QPainter painter(&drawing);
+        painter.setPen(QPen(Qt::black, width));
+        if (ring)
+            painter.drawEllipse(QPointF(Centre, Centre), Radius, Radius);
+        else
+            painter.drawRect(Centre - Radius, Centre - Radius, 2 * Radius, 2 * Radius);
+        painter.end();
+        // Where the break starts: every 15 degrees around a ring; along a square's top side from
+        // its corner, and the same turned to its left side.
+        std::vector<int> starts;
+        for (int at = 0; at < (ring ? 360 : 4 * Radius); at += ring ? 15 : 3)
+            starts.push_back(at);
+        for (const int at : starts) {
+            const auto cut = [&](int x, int y) {
+                if (ring) {
+                    const double off = std::remainder(
+                        std::atan2(y + 0.5 - Centre, x + 0.5 - Centre) - at * M_PI / 180, 2 * M_PI);
+                    return std::abs(off) * Radius < gap / 2.0;
+                }
+                // Along the top side for the first half of the starts, the left side after.
+                const int along = at < 2 * Radius ? x : y, across = at < 2 * Radius ? y : x;
+                const int from = Centre - Radius + at % (2 * Radius);
+                return std::abs(across - (Centre - Radius)) <= width && along >= from &&
+                       along < from + gap;
+            };
+            InkMask mask(Size, Size);
+            for (int y = 0; y < Size; ++y)
+                for (int x = 0; x < Size; ++x)
+                    mask.Set(x, y, !cut(x, y) && qGray(drawing.pixel(x, y)) < 128);
+            const InkMask cleaned = CleanInk(mask, CleaningOptions{});
+            bool sealed = true;
+            ForEachRegion(cleaned, false, [&](const Region& region) {
+                if (region.TouchesBorder &&
+                    std::find(region.Pixels.begin(), region.Pixels.end(),
+                              int(cleaned.Index(Centre, Centre))) != region.Pixels.end())
+                    sealed = false;
+            });
+            QVERIFY2(sealed, qPrintable(QStringLiteral("break at %1").arg(at)));
+        }
     }
 
     void thickenLinesReachesTheWidthAndLeavesWideLines_data() {
@@ -317,7 +467,7 @@ private slots:
             }
     }
 
-    void blackAndWhiteHoldsOnlyPureColours() {
+    void blackAndWhiteHoldsOnlyPureColors() {
         const QImage image = BlackAndWhite(MaskFrom({"#.", ".#"}));
         QCOMPARE(image.format(), QImage::Format_RGB888);
         QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 0));

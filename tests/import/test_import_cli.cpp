@@ -1,6 +1,8 @@
 // The pinsola-import executable as a user runs it: options, exit status, the default templates
 // folder beside the executable, output lines and progress on a terminal.
 #include "ImportInputs.h"
+#include "ImportRun.h"
+#include "PhotographedPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,13 +36,16 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-// A portable program folder holding a copy of the tool, so that its default folder is this
-// folder's predlohy/.
+// A portable program folder holding a copy of the tool and its render child, so that its
+// default folder is this folder's predlohy/.
 struct ProgramCopy {
     QTemporaryDir Dir;
     QString Tool() const { return Dir.filePath("pinsola-import"); }
     QString Templates() const { return Dir.filePath("predlohy"); }
-    ProgramCopy() { QFile::copy(QStringLiteral(IMPORT_TOOL), Tool()); }
+    ProgramCopy() {
+        QFile::copy(QStringLiteral(IMPORT_TOOL), Tool());
+        QFile::copy(BuiltSvgRenderProgram(), Dir.filePath("pinsola-import-render"));
+    }
 };
 
 } // namespace
@@ -53,7 +58,7 @@ private slots:
         QCOMPARE(help.Status, 0);
         for (const char* option :
              {"--to", "--size", "--pages", "--force", "--keep-margins", "--threshold",
-              "--despeckle", "--close-gaps", "--line-width", "--gui"})
+              "--despeckle", "--close-gaps", "--line-width", "--no-straighten", "--gui"})
             QVERIFY2(help.Out.contains(option), option);
         // The tool's own options only, not Qt's.
         for (const char* qtOption : {"--help-all", "-platform", "-style", "-reverse"})
@@ -153,6 +158,51 @@ private slots:
         QVERIFY(result.Err.contains("pinsola-import: " + dir.filePath("missing.png") +
                                     ": no such file\n"));
         QVERIFY(QFile::exists(dir.filePath("out/drawing.bmp")));
+    }
+
+    // A page photographed on the table: the sheet is straightened and a note on standard error
+    // says so, the template's path alone on standard output; --no-straighten takes the photo as
+    // it is.
+    void aSheetOnTheTableIsStraightenedUnlessAsked() {
+        QTemporaryDir dir;
+        TablePhoto how;
+        how.Frame = QSize(750, 1000);
+        WriteTablePhoto(dir.filePath("photo.jpg"), how);
+        const Result straightened =
+            Run(IMPORT_TOOL, {"--to", dir.filePath("out"), "--size", "640x480", "photo.jpg"},
+                dir.path());
+        QCOMPARE(straightened.Status, 0);
+        QCOMPARE(straightened.Out, dir.filePath("out/photo.bmp") + "\n");
+        QVERIFY2(
+            straightened.Err.contains(
+                "pinsola-import: photo.jpg: the sheet was found in the photo and straightened\n"),
+            qPrintable(straightened.Err));
+        const Result asItIs = Run(IMPORT_TOOL,
+                                  {"--to", dir.filePath("out"), "--size", "640x480", "--force",
+                                   "--no-straighten", "photo.jpg"},
+                                  dir.path());
+        QCOMPARE(asItIs.Status, 0);
+        QVERIFY2(!asItIs.Err.contains("straightened"), qPrintable(asItIs.Err));
+    }
+
+    // A drawing that hits a render limit gives one line that names the limit, and the status 1.
+    void aDrawingPastALimitIsRefusedInOneLine() {
+        ProgramCopy program;
+        // A renderer that runs out of processor time at once.
+        QFile renderer(program.Dir.filePath("pinsola-import-render"));
+        QVERIFY(renderer.remove() && renderer.open(QIODevice::WriteOnly));
+        renderer.write("#!/bin/sh\nkill -XCPU $$\n");
+        renderer.close();
+        QVERIFY(renderer.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        WriteSvg(program.Dir.filePath("drawing.svg"));
+        const Result result =
+            Run(program.Tool(), {"--size", "320x240", "drawing.svg"}, program.Dir.path());
+        QCOMPARE(result.Status, 1);
+        QCOMPARE(result.Err.count("pinsola-import: "), 1);
+        QVERIFY2(
+            result.Err.contains("pinsola-import: drawing.svg: took longer than 10 s to draw\n"),
+            qPrintable(result.Err));
+        QVERIFY(!QFile::exists(program.Templates()));
     }
 
     void showsProgressOnATerminal() {

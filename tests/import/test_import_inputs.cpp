@@ -1,7 +1,9 @@
 // Generated inputs of every kind through the whole conversion: the templates are pure black and
 // white 24-bit bitmaps, Pinsola's own fill stays inside their outlines on two screen sizes, SVG
 // features draw as the same drawing in plain paths, a photographed page keeps its areas, names
-// and the skip rule hold, and bad inputs fail with a reason while the others still convert.
+// and the skip rule hold, bad inputs fail with a reason while the others still convert, and
+// hostile SVG drawings are refused within the render limits.
+#include "HostileSvgs.h"
 #include "ImportInputs.h"
 #include "ImportRun.h"
 #include "PhotographedPage.h"
@@ -9,6 +11,7 @@
 #include "TemplateMeasures.h"
 #include "drawing/DrawingArea.h"
 #include "sources/DrawingAreaSize.h"
+#include "sources/RenderLimits.h"
 #include "support/TestPictures.h"
 
 #include <QDir>
@@ -203,25 +206,25 @@ private slots:
         const double ink = InkShare(made), twinInk = InkShare(twin);
         QVERIFY2(std::abs(ink - twinInk) <= 0.05 * twinInk,
                  qPrintable(QStringLiteral("ink %1, plain %2").arg(ink).arg(twinInk)));
-        const std::vector<int> areas = WhiteAreas(made), twinAreas = WhiteAreas(twin);
-        QCOMPARE(areas.size(), twinAreas.size());
-        for (std::size_t i = 0; i < areas.size(); ++i)
-            QVERIFY2(std::abs(areas[i] - twinAreas[i]) <= twinAreas[i] / 10,
+        const std::vector<int> regions = WhiteRegions(made), twinRegions = WhiteRegions(twin);
+        QCOMPARE(regions.size(), twinRegions.size());
+        for (std::size_t i = 0; i < regions.size(); ++i)
+            QVERIFY2(std::abs(regions[i] - twinRegions[i]) <= twinRegions[i] / 10,
                      qPrintable(QStringLiteral("area %1: %2 pixels, plain %3")
                                     .arg(i)
-                                    .arg(areas[i])
-                                    .arg(twinAreas[i])));
+                                    .arg(regions[i])
+                                    .arg(twinRegions[i])));
     }
 
     // A page photographed under light falling off across it and a shadow keeps most of the clean
-    // page's areas, little more ink, and is no photo; so with a threshold given, which applies to
+    // page's regions, little more ink, and is no photo; so with a threshold given, which applies to
     // the levelled page.
-    void aPhotographedPageKeepsItsAreas_data() {
+    void aPhotographedPageKeepsItsRegions_data() {
         QTest::addColumn<std::optional<int>>("threshold");
         QTest::newRow("threshold found") << std::optional<int>();
         QTest::newRow("threshold given") << std::optional<int>(128);
     }
-    void aPhotographedPageKeepsItsAreas() {
+    void aPhotographedPageKeepsItsRegions() {
         QFETCH(std::optional<int>, threshold);
         QTemporaryDir dir;
         WriteOutlinePage(dir.filePath("clean.png"));
@@ -235,9 +238,9 @@ private slots:
         QVERIFY2(run.Failed == 0, qPrintable(run.Lines(ImportEvent::Kind::Failed).join('\n')));
         QCOMPARE(run.Lines(ImportEvent::Kind::Warning), QStringList());
         const QImage clean(dir.filePath("out/clean.bmp")), photo(dir.filePath("out/photo.bmp"));
-        const std::size_t areas = WhiteAreas(clean).size(), kept = WhiteAreas(photo).size();
-        QVERIFY2(kept * 5 >= areas * 4,
-                 qPrintable(QStringLiteral("%1 of %2 areas").arg(kept).arg(areas)));
+        const std::size_t regions = WhiteRegions(clean).size(), kept = WhiteRegions(photo).size();
+        QVERIFY2(kept * 5 >= regions * 4,
+                 qPrintable(QStringLiteral("%1 of %2 areas").arg(kept).arg(regions)));
         QVERIFY2(InkShare(photo) <= 2 * InkShare(clean),
                  qPrintable(
                      QStringLiteral("ink %1, clean %2").arg(InkShare(photo)).arg(InkShare(clean))));
@@ -320,6 +323,25 @@ private slots:
         QTest::newRow("SVG with an outside entity")
             << "entity.svg" << Write(WriteSvgWithOutsideEntity)
             << "cannot be decoded: not a valid SVG drawing";
+        QTest::newRow("SVG without a size") << "empty.svg" << Write([](const QString& p) {
+            WriteBytes(p, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+        }) << "is empty: the drawing declares no size";
+        QTest::newRow(".svgz cut short") << "cut.svgz" << Write([](const QString& p) {
+            const QByteArray whole = Gzip(QByteArray("<svg/>").repeated(1000));
+            WriteBytes(p, whole.left(whole.size() / 2));
+        }) << "cannot be decoded: the compressed drawing is damaged or cut short";
+        // Its header read, the picture is never decoded; blanks may break up base64.
+        QTest::newRow("SVG embedding a 20000 x 20000 picture")
+            << "picture.svg" << Write([](const QString& p) {
+                   QByteArray data = PngHeaderOnly(20000, 20000).toBase64();
+                   for (qsizetype i = data.size() - 8; i > 0; i -= 8)
+                       data.insert(i, "\n  ");
+                   WriteBytes(p, R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">)"
+                                 R"(<image width="9" height="9" href="DATA:image/png;base64,)" +
+                                     data + R"("/></svg>)");
+               })
+            << "is too large: it embeds a picture of 20000 x 20000 pixels, the limit is 64 "
+               "megapixels";
     }
     void badInputsFailWithAReasonAndTheOthersConvert() {
         QFETCH(QString, input);
@@ -341,6 +363,93 @@ private slots:
         QVERIFY2(failures[0].startsWith("pinsola-import: " + bad + ": "), qPrintable(failures[0]));
         QVERIFY2(failures[0].contains(reason), qPrintable(failures[0]));
         QVERIFY(!failures[0].contains("words of the user"));
+    }
+
+    // Every input the tests make that is no photo of a sheet on a table (clean drawings, a scan-
+    // like page, a page photographed filling the frame, a photo of a scene): no sheet is found,
+    // and the template comes out bit for bit as with straightening off.
+    void pagesWithoutASheetGoOnAsTheyCame_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<std::function<void(const QString&)>>("write");
+        using Write = std::function<void(const QString&)>;
+        const QSize area = DrawingAreaFor({1920, 1080});
+        QTest::newRow("noisy JPEG circle") << "circle.jpg" << Write(WriteNoisyJpegCircle);
+        QTest::newRow("transparent PNG") << "clear.png" << Write(WriteTransparentPng);
+        QTest::newRow("SVG") << "drawing.svg" << Write(WriteSvg);
+        QTest::newRow("two-page PDF") << "book.pdf" << Write(WriteTwoPagePdf);
+        QTest::newRow("broken outline")
+            << "broken.png"
+            << Write([area](const QString& path) { WriteBrokenOutline(path, area, 2); });
+        QTest::newRow("A4 300 dpi, 1-pixel lines") << "page.png" << Write(WriteThinLinePage);
+        QTest::newRow("outline page") << "outline.png" << Write(WriteOutlinePage);
+        QTest::newRow("page photographed filling the frame")
+            << "photo.jpg" << Write(WritePhotographedPage);
+        QTest::newRow("photo of a scene") << "scene.jpg" << Write(WritePhoto);
+        for (const SvgFeature& feature : SvgFeatures(features_.path()))
+            QTest::newRow("SVG, " + feature.Name)
+                << "feature.svg" << Write([drawing = feature.Drawing](const QString& path) {
+                       WriteBytes(path, drawing);
+                   });
+    }
+    void pagesWithoutASheetGoOnAsTheyCame() {
+        QFETCH(QString, input);
+        QFETCH(std::function<void(const QString&)>, write);
+        QTemporaryDir dir;
+        write(dir.filePath(input));
+        const std::unique_ptr<PageSource> source =
+            OpenPageSource(dir.filePath(input), BuiltSvgRenderProgram());
+        TemplateOptions straightened, asItIs;
+        straightened.Area = asItIs.Area = DrawingAreaFor({1920, 1080});
+        asItIs.Straighten = false;
+        for (int page = 0; page < source->PageCount(); ++page) {
+            const QImage rendered = source->Render(page, straightened.Area);
+            const TemplatePicture made = MakeTemplate(rendered, straightened);
+            QVERIFY(!made.Straightened);
+            QCOMPARE(made.Image, MakeTemplate(rendered, asItIs).Image);
+        }
+    }
+
+    // Each is refused within the render limits of the drawing area "Add to Pinsola" converts for
+    // without a display, with one line naming the limit it hit, and the next input converts. The
+    // blurs outgrow both limits; which they meet first depends on the processor's speed.
+    void hostileSvgIsRefusedWithinTheLimits_data() {
+        const RenderLimits limits = RenderLimitsFor(DrawingAreaFor({1920, 1080}));
+        const QString memory =
+            QStringLiteral("needs more than %1 MB to draw").arg(limits.MemoryMegabytes);
+        const QString time = QStringLiteral("took longer than %1 s to draw").arg(limits.CpuSeconds);
+        const std::vector<QStringList> reasons{
+            {"is too large: it embeds a picture of 40000 x 40000 pixels, the limit is 64 "
+             "megapixels"},
+            {"is too large: it unpacks to more than 256 MB"},
+            {time},
+            {memory, time},
+            {memory}};
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("reasons");
+        const std::vector<HostileSvg> drawings = HostileSvgs();
+        QCOMPARE(drawings.size(), reasons.size());
+        for (std::size_t i = 0; i < drawings.size(); ++i)
+            QTest::newRow(drawings[i].Name.constData())
+                << drawings[i].FileName << drawings[i].Bytes << reasons[i];
+    }
+    void hostileSvgIsRefusedWithinTheLimits() {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, reasons);
+        QTemporaryDir dir;
+        const QString hostile = dir.filePath(fileName), good = dir.filePath("good.svg");
+        WriteBytes(hostile, bytes);
+        WriteSvg(good);
+        const ImportRun run = RunWithin(std::chrono::minutes(5), [&] {
+            return RunImportJob({hostile, good}, dir.filePath("out"), DrawingAreaFor({1920, 1080}));
+        });
+        const QStringList failures = run.Lines(ImportEvent::Kind::Failed);
+        QCOMPARE(failures.size(), 1);
+        const QString prefix = "pinsola-import: " + hostile + ": ";
+        QVERIFY2(failures[0].startsWith(prefix) && reasons.contains(failures[0].mid(prefix.size())),
+                 qPrintable(failures[0]));
+        QCOMPARE(run.Written, 1);
     }
 
     void aPhotoIsWrittenWithAWarning() {

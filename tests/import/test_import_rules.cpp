@@ -1,6 +1,6 @@
 // The small rules of pinsola-import: page lists, template names, the templates folder of both
 // layouts, and the size a template gets.
-#include "files/DurableSteps.h"
+#include "durablefiles/DurableSteps.h"
 #include "job/StagedWrite.h"
 #include "job/TemplateNames.h"
 #include "paths/ProgramPaths.h"

@@ -32,5 +32,5 @@ function(validate glob expected_count findings)
   endforeach()
 endfunction()
 
-validate(share/applications/*.desktop 3 ": (error|warning):" desktop-file-validate)
-validate(share/metainfo/*.metainfo.xml 2 "(^|\n)[EW]:" appstreamcli validate --no-net)
+validate(share/applications/*.desktop 4 ": (error|warning):" desktop-file-validate)
+validate(share/metainfo/*.metainfo.xml 3 "(^|\n)[EW]:" appstreamcli validate --no-net)

@@ -69,6 +69,7 @@ private slots:
         QVERIFY(install.waitForFinished(120000));
         QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
         QVERIFY(QFileInfo(Prefix() + "/bin/pinsola").isExecutable());
+        QVERIFY(QFileInfo(Prefix() + "/bin/pinsola-settings").isExecutable());
         QCOMPARE(QDir(Shared() + "predlohy").entryList(QDir::Files), BundledNames);
         // Marks the shipped settings so that reading them shows; they list only defaults.
         QFile shipped(Shared() + "nastaveni.ini");
@@ -170,6 +171,25 @@ private slots:
         QCOMPARE(pinsola.state(), QProcess::Running);
         pinsola.kill();
         QVERIFY(pinsola.waitForFinished());
+    }
+
+    // The installed pinsola-import finds its SVG renderer where the layout keeps it, out of the
+    // users' PATH, and draws with it.
+    void installedImportDrawsSvgWithItsRenderer() {
+        QVERIFY(QFileInfo(Prefix() + "/libexec/pinsola/pinsola-import-render").isExecutable());
+        QVERIFY(!QFileInfo::exists(Prefix() + "/bin/pinsola-import-render"));
+        WriteFile(Home("drawing.svg"), "<svg xmlns='http://www.w3.org/2000/svg' width='90' "
+                                       "height='60'><circle cx='45' cy='30' r='20' fill='none' "
+                                       "stroke='#000'/></svg>");
+        QProcess import;
+        QProcessEnvironment env = Environment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        import.setProcessEnvironment(env);
+        import.start(Prefix() + "/bin/pinsola-import",
+                     {"--to", Home("out"), "--size", "320x240", Home("drawing.svg")});
+        QVERIFY(import.waitForFinished(60000));
+        QVERIFY2(import.exitCode() == 0, import.readAllStandardError().constData());
+        QVERIFY(QFileInfo::exists(Home("out/drawing.bmp")));
     }
 };
 

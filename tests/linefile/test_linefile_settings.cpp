@@ -41,7 +41,7 @@ char* toString(const SettingsState& s) {
     text += QByteArray(" undo ") + char('0' + s.UndoButton) + " steps " +
             QByteArray::number(s.UndoSteps) + " print " + char('0' + s.PrintButton) + " save " +
             char('0' + s.SaveButton) + " as-you-go " + char('0' + s.SaveAsYouGo) + " scan " +
-            QByteArray::number(s.ScanStep);
+            QByteArray::number(s.ScanStep) + " pictures " + char('0' + s.PictureButton);
     return qstrdup(text.constData());
 }
 
@@ -156,11 +156,11 @@ void LineFileSettingsTest::edgeCases_data() {
         << QByteArray("tloustka_ramecku=-2147483648")
         << DefaultsWith([](SettingsState& s) { s.SwatchFrameWidth = 2147483647; });
 
-    QByteArray twentyTwoColours;
+    QByteArray twentyTwoColors;
     for (int value = 1; value <= 22; ++value)
-        twentyTwoColours += "barva=" + QByteArray::number(value) + '\n';
+        twentyTwoColors += "barva=" + QByteArray::number(value) + '\n';
     QTest::newRow("colours without count fill the built-in palette")
-        << twentyTwoColours << DefaultsWith([](SettingsState& s) {
+        << twentyTwoColors << DefaultsWith([](SettingsState& s) {
                for (std::uint32_t i = 0; i < 20; ++i)
                    s.Palette[i] = i + 1;
            });
@@ -233,6 +233,12 @@ void LineFileSettingsTest::edgeCases_data() {
     QTest::newRow("family keys rank in table order")
         << QByteArray("ukladat_prubezne=1 tlacitko_ulozit=1 pocet_zpet=7\n")
         << DefaultsWith([](SettingsState& s) { s.UndoSteps = 7; });
+    QTest::newRow("tlacitko_obrazky=1")
+        << QByteArray("tlacitko_obrazky=1")
+        << DefaultsWith([](SettingsState& s) { s.PictureButton = true; });
+    QTest::newRow("tlacitko_obrazky= ranks after scanning")
+        << QByteArray("tlacitko_obrazky=1 skenovani=900\n")
+        << DefaultsWith([](SettingsState& s) { s.ScanStep = 900; });
     for (const char* steps : {"1", "1000"}) {
         QTest::addRow("pocet_zpet=%s", steps)
             << "pocet_zpet=" + QByteArray(steps)
@@ -307,7 +313,7 @@ void LineFileSettingsTest::shippedFileListsFamilyKeysCommentedAtDefaults() {
         found += familyKey;
         uncommented += (familyKey ? line.mid(1) : line) + '\n';
     }
-    QCOMPARE(found, 5);
+    QCOMPARE(found, 6);
     QCOMPARE(ReadFrom(uncommented), Defaults());
 }
 

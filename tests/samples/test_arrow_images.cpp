@@ -22,14 +22,14 @@ private slots:
         QVERIFY2(!image.isNull(), qPrintable(resource));
         QCOMPARE(image.size(), QSize(64, 32));
 
-        QSet<QRgb> colours;
+        QSet<QRgb> colors;
         int reddish = 0;
         int tipColumn = pointsLeft ? image.width() : -1;
         int tipRow = -1;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
-                colours.insert(pixel);
+                colors.insert(pixel);
                 if (qAlpha(pixel) == 0)
                     continue;
                 QCOMPARE(qAlpha(pixel), 255);
@@ -41,7 +41,7 @@ private slots:
                 }
             }
         }
-        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+        QVERIFY2(colors.size() <= 16, qPrintable(QString::number(colors.size())));
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(image.pixel(63, 31)), 0);
         QVERIFY(reddish > image.width() * image.height() / 5);

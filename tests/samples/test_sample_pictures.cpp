@@ -45,16 +45,16 @@ private slots:
         for (int y = 0; y < image.height(); ++y) {
             const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
-                const QRgb colour = qRgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
-                if (colour == qRgb(0, 0, 0))
+                const QRgb color = qRgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
+                if (color == qRgb(0, 0, 0))
                     ++black;
-                else if (colour == qRgb(255, 255, 255))
+                else if (color == qRgb(255, 255, 255))
                     ++white;
                 else
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is #%3")
                                          .arg(x)
                                          .arg(y)
-                                         .arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+                                         .arg(color & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
             }
         }
         QVERIFY(black > 0);

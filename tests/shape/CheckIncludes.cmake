@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # The include rules: no two project headers share a name, and a header is included by its bare
 # name only from its own folder; from anywhere else by its path from its library's include root.
-set(folders colouring common converter import tests bench resources)
+set(folders colouring common converter import settings tests bench resources)
 set(sources)
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE found "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")

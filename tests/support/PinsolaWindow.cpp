@@ -36,7 +36,7 @@ void ClickPicture(TMainForm& form, QPoint at) {
     QTest::mouseClick(Child(form, "Image1"), Qt::LeftButton, {}, at);
 }
 
-void PickColour(TMainForm& form, int entry) {
+void PickColor(TMainForm& form, int entry) {
     auto* palette = Child<PalettePanel>(form, "PaintBox1");
     const TRect swatch = palette->Geometry().Swatch(entry, palette->SwatchHeight());
     QTest::mouseClick(palette, Qt::LeftButton, {},

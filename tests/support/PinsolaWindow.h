@@ -31,4 +31,4 @@ template <class Control = QWidget> Control* Child(const QWidget& window, const c
 
 void ClickPicture(TMainForm& form, QPoint at);
 // Clicks the middle of the swatch of palette entry as the panel lays it out now.
-void PickColour(TMainForm& form, int entry);
+void PickColor(TMainForm& form, int entry);

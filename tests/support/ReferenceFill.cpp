@@ -11,38 +11,38 @@ int RedByte(const QImage& image) {
     return image.format() == QImage::Format_BGR888 ? 2 : 0;
 }
 
-TColor ColourAt(const QImage& image, QPoint p) {
+TColor ColorAt(const QImage& image, QPoint p) {
     const uchar* pixel = image.constScanLine(p.y()) + qsizetype(p.x()) * 3;
     const int red = RedByte(image);
     return pixel[red] | (pixel[1] << 8) | (pixel[2 - red] << 16);
 }
 
-void Paint(QImage& image, QPoint p, TColor colour) {
+void Paint(QImage& image, QPoint p, TColor color) {
     uchar* pixel = image.scanLine(p.y()) + qsizetype(p.x()) * 3;
     const int red = RedByte(image);
-    pixel[red] = RedOf(colour);
-    pixel[1] = GreenOf(colour);
-    pixel[2 - red] = BlueOf(colour);
+    pixel[red] = RedOf(color);
+    pixel[1] = GreenOf(color);
+    pixel[2 - red] = BlueOf(color);
 }
 
 } // namespace
 
-QRect ReferenceFill(QImage& image, QPoint click, TColor colour) {
+QRect ReferenceFill(QImage& image, QPoint click, TColor color) {
     Q_ASSERT(image.format() == QImage::Format_RGB888 || image.format() == QImage::Format_BGR888);
     if (!image.rect().contains(click))
         return {};
-    const TColor old = ColourAt(image, click);
-    colour &= 0xFFFFFF;
-    if (old == colour)
+    const TColor old = ColorAt(image, click);
+    color &= 0xFFFFFF;
+    if (old == color)
         return {};
     // Painted when found, so that each pixel waits at most once and a winding corridor keeps
     // the waiting list short.
     QRect changed;
     std::vector<QPoint> pending;
     const auto found = [&](QPoint p) {
-        if (!image.rect().contains(p) || ColourAt(image, p) != old)
+        if (!image.rect().contains(p) || ColorAt(image, p) != old)
             return;
-        Paint(image, p, colour);
+        Paint(image, p, color);
         changed |= QRect(p, QSize(1, 1));
         pending.push_back(p);
     };

@@ -11,4 +11,4 @@ class QImage;
 // edges connect to the click takes colour (its low 24 bits) in a 24-bit image of either byte
 // order. Returns the rectangle of changed pixels. The plainest correct fill, against which the fast
 // one is held.
-QRect ReferenceFill(QImage& image, QPoint click, TColor colour);
+QRect ReferenceFill(QImage& image, QPoint click, TColor color);

@@ -3,9 +3,9 @@
 #include <QImageWriter>
 #include <QTest>
 
-QImage SolidImage(int width, int height, TColor colour) {
+QImage SolidImage(int width, int height, TColor color) {
     QImage image(width, height, QImage::Format_RGB888);
-    image.fill(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+    image.fill(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
     return image;
 }
 
@@ -14,8 +14,8 @@ TColor PixelAt(const QImage& image, int x, int y) {
     return qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16);
 }
 
-void SetPixel(QImage& image, int x, int y, TColor colour) {
-    image.setPixel(x, y, qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+void SetPixel(QImage& image, int x, int y, TColor color) {
+    image.setPixel(x, y, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
 }
 
 QImage TwoRooms(QSize size) {

@@ -12,9 +12,9 @@ inline constexpr TColor Green = 0x00FF00;
 inline constexpr TColor Blue = 0xFF0000;
 
 // A 24-bit image filled with one colour.
-QImage SolidImage(int width, int height, TColor colour);
+QImage SolidImage(int width, int height, TColor color);
 TColor PixelAt(const QImage& image, int x, int y);
-void SetPixel(QImage& image, int x, int y, TColor colour);
+void SetPixel(QImage& image, int x, int y, TColor color);
 // Two white rooms side by side, split by a black wall down the middle column (width / 2).
 QImage TwoRooms(QSize size);
 // White cells in a grid of black lines, line pixels wide, the outer ones included: columns x

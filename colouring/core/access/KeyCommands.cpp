@@ -17,9 +17,9 @@ KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Enter:
         return KeyCommand::Fill;
     case Qt::Key_Tab:
-        return modifiers & Qt::ShiftModifier ? KeyCommand::PreviousColour : KeyCommand::NextColour;
+        return modifiers & Qt::ShiftModifier ? KeyCommand::PreviousColor : KeyCommand::NextColor;
     case Qt::Key_Backtab:
-        return KeyCommand::PreviousColour;
+        return KeyCommand::PreviousColor;
     case Qt::Key_PageDown:
         return KeyCommand::NextPicture;
     case Qt::Key_PageUp:

@@ -9,10 +9,10 @@ enum class KeyCommand {
     MarkRight,
     MarkUp,
     MarkDown,
-    Fill,           // Space or Enter: fill the marked area, or act as the one switch
-    NextColour,     // Tab
-    PreviousColour, // Shift+Tab
-    NextPicture,    // Page Down
+    Fill,          // Space or Enter: fill the marked region, or act as the one switch
+    NextColor,     // Tab
+    PreviousColor, // Shift+Tab
+    NextPicture,   // Page Down
     PreviousPicture,
     ZoomIn, // + (also = , its key on many layouts)
     ZoomOut,

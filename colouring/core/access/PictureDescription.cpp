@@ -1,8 +1,8 @@
 #include "access/PictureDescription.h"
 
-#include "access/ColourNames.h"
+#include "access/ColorNames.h"
 
-QString AreaCountText(int count) {
+QString RegionCountText(int count) {
     if (count == 1)
         return QStringLiteral("1 plocha");
     if (count >= 2 && count <= 4)
@@ -10,15 +10,15 @@ QString AreaCountText(int count) {
     return QStringLiteral("%1 ploch").arg(count);
 }
 
-QString PictureDescription(const QString& pictureName, int areaCount,
-                           const std::optional<FocusedArea>& focused) {
+QString PictureDescription(const QString& pictureName, int regionCount,
+                           const std::optional<FocusedRegion>& focused) {
     if (pictureName.isEmpty())
         return QStringLiteral("žádný obrázek");
-    QString text = pictureName + QStringLiteral(", ") + AreaCountText(areaCount);
+    QString text = pictureName + QStringLiteral(", ") + RegionCountText(regionCount);
     if (focused)
         text += QStringLiteral(", vybraná plocha %1 z %2: %3")
                     .arg(focused->Number)
-                    .arg(areaCount)
-                    .arg(ColourName(focused->Colour));
+                    .arg(regionCount)
+                    .arg(ColorName(focused->Color));
     return text;
 }

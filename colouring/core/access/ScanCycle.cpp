@@ -30,8 +30,8 @@ std::optional<ScanItem> NextScanItem(const ScanItem& item, const ScanCounts& cou
 std::optional<ScanItem> ScanItemAfterPress(const ScanItem& item, const ScanCounts& counts) {
     switch (item.Group) {
     case ScanGroup::Palette:
-        return FirstFrom(int(ScanGroup::Areas), counts);
-    case ScanGroup::Areas:
+        return FirstFrom(int(ScanGroup::Regions), counts);
+    case ScanGroup::Regions:
         return FirstScanItem(counts);
     default:
         return FirstFrom(int(item.Group) + 1, counts);

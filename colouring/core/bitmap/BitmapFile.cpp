@@ -1,9 +1,9 @@
 #include "bitmap/BitmapFile.h"
 
 #include "bitmap/BitmapHeader.h"
-#include "bitmap/FullRangeColours.h"
+#include "bitmap/FullRangeColors.h"
 #include "bitmap/PlainBitmapReader.h"
-#include "files/BlockReader.h"
+#include "durablefiles/BlockReader.h"
 
 #include <QFile>
 #include <QImageIOHandler>
@@ -72,7 +72,7 @@ std::optional<QImage> ReadBitmapFile(const QString& path, PlainBitmapReader& pla
     if (header->HasBitFields()) {
         if (!file.seek(header->PixelStart))
             return std::nullopt;
-        ApplyFullRangeColours(picture, *header, file.read(header->RowBytes() * picture.height()));
+        ApplyFullRangeColors(picture, *header, file.read(header->RowBytes() * picture.height()));
     }
     return picture;
 }

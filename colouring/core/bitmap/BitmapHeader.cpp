@@ -46,7 +46,7 @@ std::optional<BitmapHeader> ParseBitmapHeader(const QByteArray& head) {
     header.BitsPerPixel = Field<quint16>(head, wide ? 28 : 24);
     header.Compression = wide ? Field<quint32>(head, 30) : Uncompressed;
     header.ImageSize = wide ? Field<quint32>(head, 34) : 0;
-    const quint32 coloursUsed = wide ? Field<quint32>(head, 46) : 0;
+    const quint32 colorsUsed = wide ? Field<quint32>(head, 46) : 0;
     if (header.Width <= 0 || header.Height == 0 || header.BitsPerPixel == 0 ||
         header.BitsPerPixel > 32)
         return std::nullopt;
@@ -55,22 +55,22 @@ std::optional<BitmapHeader> ParseBitmapHeader(const QByteArray& head) {
     const bool masksFollow = header.Compression == BitFields && headerSize < V4HeaderSize;
     const qint64 masksAt = masksFollow ? FileHeaderBytes + headerSize : FileHeaderBytes + 40;
     if (header.HasBitFields() && header.Compression == Uncompressed) {
-        header.ColourMasks = {0x7C00, 0x03E0, 0x001F};
+        header.ColorMasks = {0x7C00, 0x03E0, 0x001F};
     } else if (header.HasBitFields()) {
         if (head.size() < masksAt + 12)
             return std::nullopt;
         for (int i = 0; i < 3; ++i)
-            header.ColourMasks[i] = Field<quint32>(head, masksAt + 4 * i);
+            header.ColorMasks[i] = Field<quint32>(head, masksAt + 4 * i);
     }
 
     const bool paletted = header.BitsPerPixel <= 8;
-    const qint64 colours = !paletted          ? 0
-                           : coloursUsed != 0 ? coloursUsed
-                                              : qint64(1) << header.BitsPerPixel;
+    const qint64 colors = !paletted         ? 0
+                          : colorsUsed != 0 ? colorsUsed
+                                            : qint64(1) << header.BitsPerPixel;
     const qint64 tableEntry = headerSize == OldHeaderSize ? 3 : 4;
     // The decoder takes the data offset only when it lies past the headers and colour table.
     header.PixelStart = std::max<qint64>(Field<quint32>(head, 10), FileHeaderBytes + headerSize +
                                                                        (masksFollow ? 12 : 0) +
-                                                                       colours * tableEntry);
+                                                                       colors * tableEntry);
     return header;
 }

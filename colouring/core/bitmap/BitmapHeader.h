@@ -21,7 +21,7 @@ struct BitmapHeader {
     qint64 PixelStart = 0; // file offset of the first stored row
     // Red, green and blue masks of a bit-field layout (5-5-5 for a 16-bit one without masks);
     // all zero for any other layout.
-    std::array<quint32, 3> ColourMasks{};
+    std::array<quint32, 3> ColorMasks{};
 
     bool IsRunLength() const;
     // The colours are masked out of 16- or 32-bit pixels rather than stored a byte each.

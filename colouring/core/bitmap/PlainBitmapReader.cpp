@@ -1,7 +1,7 @@
 #include "bitmap/PlainBitmapReader.h"
 
 #include "bitmap/HugePageImage.h"
-#include "files/TransferFully.h"
+#include "durablefiles/TransferFully.h"
 
 #include <QFileDevice>
 

@@ -2,8 +2,8 @@
 
 #include "bitmap/PlainBitmap.h"
 #include "bitmap/SwapRedBlue.h"
-#include "files/BlockWriter.h"
-#include "files/TransferFully.h"
+#include "durablefiles/BlockWriter.h"
+#include "durablefiles/TransferFully.h"
 
 #include <QFileDevice>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "bitmap/HugePageImage.h"
 
 #include "bitmap/SwapRedBlue.h"
-#include "drawing/ToQColor.h"
+#include "colorparts/ToQColor.h"
 
 #include <QPainter>
 #include <QtEndian>
@@ -68,11 +68,11 @@ TColor AreaBitmap::PixelColor(int x, int y) const {
     return p[2] | (p[1] << 8) | (p[0] << 16);
 }
 
-void AreaBitmap::FillRect(const TRect& rect, TColor colour) {
+void AreaBitmap::FillRect(const TRect& rect, TColor color) {
     const QRect r = Clip(rect, image_);
     if (r.isEmpty())
         return;
-    const uchar bgr[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
+    const uchar bgr[3] = {BlueOf(color), GreenOf(color), RedOf(color)};
     uchar* first = image_.scanLine(r.top()) + qsizetype(r.left()) * 3;
     for (int x = 0; x < r.width(); ++x)
         std::memcpy(first + x * 3, bgr, 3);
@@ -214,13 +214,13 @@ void AreaBitmap::Draw(int left, int top, const QImage& source) {
     painter.drawImage(left, top, source.convertToFormat(QImage::Format_BGR888));
 }
 
-void AreaBitmap::FrameRect(const TRect& rect, TColor colour) {
+void AreaBitmap::FrameRect(const TRect& rect, TColor color) {
     if (rect.Left >= rect.Right || rect.Top >= rect.Bottom)
         return;
-    FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1}, colour);
-    FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, colour);
-    FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom}, colour);
-    FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, colour);
+    FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1}, color);
+    FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, color);
+    FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom}, color);
+    FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, color);
 }
 
 QRect AreaBitmap::FloodFill(int x, int y) {

@@ -18,7 +18,7 @@ public:
     int Height() const { return image_.height(); }
 
     TColor BrushColor() const { return brush_; }
-    void SetBrushColor(TColor colour) { brush_ = colour; }
+    void SetBrushColor(TColor color) { brush_ = color; }
 
     // Keeps the overlapping content; new pixels take the background colour.
     void SetSize(int width, int height);
@@ -29,13 +29,13 @@ public:
     QImage Adopt(QImage image);
 
     TColor PixelColor(int x, int y) const;
-    void FillRect(const TRect& rect, TColor colour);
+    void FillRect(const TRect& rect, TColor color);
     // Maps the whole source onto rect, each target pixel copying one source pixel.
     void StretchDraw(const TRect& rect, const QImage& source);
     // Copies the source 1:1 with its top left corner at left, top.
     void Draw(int left, int top, const QImage& source);
     // The one-pixel outline on the outermost columns and rows of rect.
-    void FrameRect(const TRect& rect, TColor colour);
+    void FrameRect(const TRect& rect, TColor color);
     // Fills with the brush; returns the changed rectangle.
     QRect FloodFill(int x, int y);
     // The same fill, telling which pixels it changed.

@@ -74,10 +74,10 @@ QRect DrawingArea::Click(int x, int y) {
         return {};
     if (!history_)
         return canvas_.FloodFill(x, y);
-    const TColor oldColour = canvas_.PixelColor(x, y);
+    const TColor oldColor = canvas_.PixelColor(x, y);
     FilledPixels filled = canvas_.FloodFillRecorded(x, y);
     const QRect changed = filled.Rect;
-    history_->Record(std::move(filled), oldColour, canvas_.BrushColor());
+    history_->Record(std::move(filled), oldColor, canvas_.BrushColor());
     return changed;
 }
 

@@ -2,7 +2,7 @@
 
 #include "fill/internal/BitMask.h"
 #include "fill/internal/BitMaskFill.h"
-#include "fill/internal/ColourWords.h"
+#include "fill/internal/ColorWords.h"
 #include "fill/internal/PixelRows.h"
 #include "fill/internal/SpanFill.h"
 
@@ -24,34 +24,34 @@ bool IsFillFormat(QImage::Format format) {
 }
 
 // What a fill needs to know before it starts; nothing to do when the click is outside or the
-// colour would not change. Both colours as the pixels store them.
+// color would not change. Both colours as the pixels store them.
 struct FillStart {
-    TColor OldColour;
-    TColor NewColour;
+    TColor OldColor;
+    TColor NewColor;
 };
 
-std::optional<FillStart> StartOf(const QImage& image, int x, int y, TColor newColour) {
+std::optional<FillStart> StartOf(const QImage& image, int x, int y, TColor newColor) {
     Q_ASSERT(IsFillFormat(image.format()));
     if (!image.rect().contains(x, y))
         return std::nullopt;
-    const TColor oldColour = ColourAt(image.constScanLine(y) + qsizetype(x) * 3);
-    newColour = StoredColour(newColour, image.format());
-    if (oldColour == newColour)
+    const TColor oldColor = ColorAt(image.constScanLine(y) + qsizetype(x) * 3);
+    newColor = StoredColor(newColor, image.format());
+    if (oldColor == newColor)
         return std::nullopt;
-    return FillStart{oldColour, newColour};
+    return FillStart{oldColor, newColor};
 }
 
 // Goes on from the runs that spans has waiting, in a bit mask of the whole image, following
 // one-pixel columns in place where those spans found so far were long.
 QRect FinishInMask(QImage& image, const SpanFill& spans, FillStart start, BitMask& mask,
                    BitMaskFill::SeedStorage& seeds) {
-    // The runs painted so far are no longer of the old colour: the mask leaves them out, and the
+    // The runs painted so far are no longer of the old color: the mask leaves them out, and the
     // fill goes on from the neighbours of those still waiting.
-    mask.Build(image, start.OldColour);
+    mask.Build(image, start.OldColor);
     BitMaskFill bits(mask, seeds);
     spans.ForEachWaiting([&](const Run& run) { bits.SeedAround(run.Y, run.Left, run.Right); });
     bits.Run(spans.LongColumns());
-    return spans.Changed() | mask.PaintCleared(image, start.NewColour);
+    return spans.Changed() | mask.PaintCleared(image, start.NewColor);
 }
 
 } // namespace
@@ -67,11 +67,11 @@ FloodFiller::~FloodFiller() = default;
 FloodFiller::FloodFiller(FloodFiller&&) noexcept = default;
 FloodFiller& FloodFiller::operator=(FloodFiller&&) noexcept = default;
 
-QRect FloodFiller::Fill(QImage& image, int x, int y, TColor newColour) {
-    const auto start = StartOf(image, x, y, newColour);
+QRect FloodFiller::Fill(QImage& image, int x, int y, TColor newColor) {
+    const auto start = StartOf(image, x, y, newColor);
     if (!start)
         return {};
-    const PixelRows pixels(image, start->OldColour, start->NewColour);
+    const PixelRows pixels(image, start->OldColor, start->NewColor);
     SpanFill spans(pixels, memory_->Runs);
     spans.Start(x, y);
     const qsizetype budget = qsizetype(image.width()) * image.height() / PixelsPerRunBeforeMask;
@@ -80,12 +80,12 @@ QRect FloodFiller::Fill(QImage& image, int x, int y, TColor newColour) {
     return FinishInMask(image, spans, *start, memory_->Mask, memory_->Seeds);
 }
 
-FilledPixels FloodFiller::FillRecorded(QImage& image, int x, int y, TColor newColour) {
+FilledPixels FloodFiller::FillRecorded(QImage& image, int x, int y, TColor newColor) {
     FilledPixels filled;
-    const auto start = StartOf(image, x, y, newColour);
+    const auto start = StartOf(image, x, y, newColor);
     if (!start)
         return filled;
-    const PixelRows pixels(image, start->OldColour, start->NewColour);
+    const PixelRows pixels(image, start->OldColor, start->NewColor);
     SpanFill spans(pixels, memory_->Runs);
     // Only the clicked run is painted outside the mask: the mask then holds every other
     // changed pixel, and that run is added by hand.
@@ -117,7 +117,7 @@ bool FilledPixels::Contains(int x, int y) const {
 
 void FilledPixels::Swap(QImage& image, TColor from, TColor to) const {
     Q_ASSERT(IsFillFormat(image.format()));
-    const TColor change = StoredColour(from ^ to, image.format());
+    const TColor change = StoredColor(from ^ to, image.format());
     const uchar bytes[3] = {RedOf(change), GreenOf(change), BlueOf(change)};
     for (int row = 0; row < Rect.height(); ++row) {
         uchar* line = image.scanLine(Rect.top() + row);
@@ -133,6 +133,6 @@ void FilledPixels::Swap(QImage& image, TColor from, TColor to) const {
     }
 }
 
-QRect FloodFill(QImage& image, int x, int y, TColor newColour) {
-    return FloodFiller().Fill(image, x, y, newColour);
+QRect FloodFill(QImage& image, int x, int y, TColor newColor) {
+    return FloodFiller().Fill(image, x, y, newColor);
 }

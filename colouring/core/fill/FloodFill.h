@@ -27,7 +27,7 @@ struct FilledPixels {
     void Swap(QImage& image, TColor from, TColor to) const;
 };
 
-// Fills the 4-connected area of exactly the colour at (x, y) with newColour (its low 24 bits) in
+// Fills the 4-connected area of exactly the colour at (x, y) with newColor (its low 24 bits) in
 // a 24-bit image (red-green-blue or blue-green-red), and returns the rectangle of changed pixels;
 // empty when nothing changed. Keeps its working memory from fill to fill, so that a fill allocates
 // only when it needs more than any fill before.
@@ -38,10 +38,10 @@ public:
     FloodFiller(FloodFiller&&) noexcept;
     FloodFiller& operator=(FloodFiller&&) noexcept;
 
-    QRect Fill(QImage& image, int x, int y, TColor newColour);
+    QRect Fill(QImage& image, int x, int y, TColor newColor);
     // The same fill, painting exactly the same pixels, that also tells which pixels it changed.
     // It always goes through a bit mask of the whole image, so it is slower on open areas.
-    FilledPixels FillRecorded(QImage& image, int x, int y, TColor newColour);
+    FilledPixels FillRecorded(QImage& image, int x, int y, TColor newColor);
 
 private:
     struct Memory;
@@ -50,4 +50,4 @@ private:
 };
 
 // The same fill once, with memory of its own.
-QRect FloodFill(QImage& image, int x, int y, TColor newColour);
+QRect FloodFill(QImage& image, int x, int y, TColor newColor);

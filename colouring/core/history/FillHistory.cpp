@@ -5,14 +5,14 @@
 FillHistory::FillHistory(int maxSteps, std::size_t maxBytes)
     : maxSteps_(maxSteps), maxBytes_(maxBytes) {}
 
-void FillHistory::Record(FilledPixels pixels, TColor oldColour, TColor newColour) {
+void FillHistory::Record(FilledPixels pixels, TColor oldColor, TColor newColor) {
     if (pixels.Rect.isEmpty())
         return;
     for (const Step& step : undone_)
         bytes_ -= step.Pixels.Bytes();
     undone_.clear();
     bytes_ += pixels.Bytes();
-    done_.push_back({std::move(pixels), oldColour & 0xFFFFFF, newColour & 0xFFFFFF});
+    done_.push_back({std::move(pixels), oldColor & 0xFFFFFF, newColor & 0xFFFFFF});
     DropOldestBeyondLimits();
 }
 
@@ -28,7 +28,7 @@ QRect FillHistory::Undo(QImage& image) {
         return {};
     Step step = std::move(done_.back());
     done_.pop_back();
-    step.Pixels.Swap(image, step.NewColour, step.OldColour);
+    step.Pixels.Swap(image, step.NewColor, step.OldColor);
     const QRect changed = step.Pixels.Rect;
     undone_.push_back(std::move(step));
     return changed;
@@ -39,7 +39,7 @@ QRect FillHistory::Redo(QImage& image) {
         return {};
     Step step = std::move(undone_.back());
     undone_.pop_back();
-    step.Pixels.Swap(image, step.OldColour, step.NewColour);
+    step.Pixels.Swap(image, step.OldColor, step.NewColor);
     const QRect changed = step.Pixels.Rect;
     done_.push_back(std::move(step));
     return changed;

@@ -24,7 +24,7 @@ public:
     explicit FillHistory(int maxSteps = DefaultMaxSteps, std::size_t maxBytes = DefaultMaxBytes);
 
     // A new fill: the steps undone before it can no longer be redone.
-    void Record(FilledPixels pixels, TColor oldColour, TColor newColour);
+    void Record(FilledPixels pixels, TColor oldColor, TColor newColor);
     // Takes back the latest step in image; returns the changed rectangle, empty when there was
     // nothing to undo.
     QRect Undo(QImage& image);
@@ -40,8 +40,8 @@ public:
 private:
     struct Step {
         FilledPixels Pixels;
-        TColor OldColour;
-        TColor NewColour;
+        TColor OldColor;
+        TColor NewColor;
     };
 
     void DropOldestBeyondLimits();

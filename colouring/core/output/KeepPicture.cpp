@@ -1,7 +1,7 @@
 #include "output/KeepPicture.h"
 
-#include "files/MoveInNew.h"
-#include "files/WriteThrough.h"
+#include "durablefiles/MoveInNew.h"
+#include "durablefiles/WriteThrough.h"
 #include "types/PinsolaError.h"
 
 #include <QDir>

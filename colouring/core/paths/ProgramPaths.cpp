@@ -57,6 +57,12 @@ ProgramPaths ResolveProgramPaths(const QString& programDir, const QProcessEnviro
             Folder(base.StateHome + QStringLiteral("/pinsola/temp")), true};
 }
 
+QString EditableSettingsFile(const QString& programDir, const QProcessEnvironment& env) {
+    const QString prefix = InstalledPrefix(programDir);
+    return prefix.isEmpty() ? programDir + SettingsName
+                            : InstalledSettingsFiles(prefix, env).front();
+}
+
 QString UserTemplatesFolder(const ProgramPaths& paths) {
     return paths.UserTemplateDir.isEmpty() ? paths.TemplateDir : paths.UserTemplateDir;
 }

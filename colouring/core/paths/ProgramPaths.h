@@ -28,6 +28,10 @@ ProgramPaths ResolveProgramPaths(const QString& programDir, const QProcessEnviro
 // user's own folder of the installed one.
 QString UserTemplatesFolder(const ProgramPaths& paths);
 
+// The settings file a person edits: in the installed layout the user's own, which is searched
+// first and need not exist; in the portable one the program folder's.
+QString EditableSettingsFile(const QString& programDir, const QProcessEnvironment& env);
+
 // The settings files of the installed layout in the order they are searched.
 QStringList InstalledSettingsFiles(const QString& prefix, const QProcessEnvironment& env);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colorparts/ColorParts.h"
+
 #include <cstdint>
 
 // A colour as 0x00BBGGRR: red in the low byte. Settings may store values with a non-zero top
@@ -11,16 +13,6 @@ inline constexpr TColor White = 0xFFFFFF;
 inline constexpr TColor Black = 0x000000;
 // What reading a pixel outside the bitmap gives: a "grey" that is not white, so it never fills.
 inline constexpr TColor UnreadablePixel = 0xFFFFFFFF;
-
-constexpr std::uint8_t RedOf(TColor c) {
-    return c & 0xFF;
-}
-constexpr std::uint8_t GreenOf(TColor c) {
-    return (c >> 8) & 0xFF;
-}
-constexpr std::uint8_t BlueOf(TColor c) {
-    return (c >> 16) & 0xFF;
-}
 
 // Outlines are black or grey; white is the exception that is always fillable.
 constexpr bool IsFillable(TColor c) {

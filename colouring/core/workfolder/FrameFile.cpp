@@ -1,6 +1,6 @@
 #include "workfolder/FrameFile.h"
 
-#include "files/WriteThrough.h"
+#include "durablefiles/WriteThrough.h"
 
 #include <QFile>
 #include <QtEndian>

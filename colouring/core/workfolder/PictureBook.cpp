@@ -60,9 +60,9 @@ bool PictureBook::Move(Direction direction, int width, int height) {
     SaveWork();
     listing_.Select(NeighbourEntry(direction));
     currentFile_ = listing_.SelectedPath();
-    const TColor colour = area_.Canvas().BrushColor();
+    const TColor color = area_.Canvas().BrushColor();
     const bool shown = ShowCurrent(width, height);
-    area_.Canvas().SetBrushColor(colour);
+    area_.Canvas().SetBrushColor(color);
     return shown;
 }
 

@@ -1,8 +1,8 @@
 #include "workfolder/WorkFolder.h"
 
 #include "bitmap/PlainBitmapWriter.h"
-#include "files/MoveOver.h"
-#include "files/WriteThrough.h"
+#include "durablefiles/MoveOver.h"
+#include "durablefiles/WriteThrough.h"
 #include "types/PinsolaError.h"
 #include "workfolder/FileListing.h"
 #include "workfolder/FrameFile.h"

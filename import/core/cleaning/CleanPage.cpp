@@ -1,6 +1,6 @@
 #include "cleaning/CleanPage.h"
 
-#include "cleaning/AreaAverage.h"
+#include "cleaning/BoxDownscale.h"
 #include "cleaning/CloseGaps.h"
 #include "cleaning/DarkenThinLines.h"
 #include "cleaning/Regions.h"
@@ -46,14 +46,14 @@ QImage ScaleKeepingLines(const QImage& grey, const QRect& from, QSize size) {
     const double scale =
         std::min(double(size.width()) / from.width(), double(size.height()) / from.height());
     DarkenThinLines dark(from.width(), int(std::ceil(1 / scale)));
-    AreaAverage average(from.size(), size);
+    BoxDownscale downscale(from.size(), size);
     std::vector<uchar> row(std::size_t(from.width()));
     for (int y = from.top(); y <= from.bottom(); ++y)
         if (const uchar* darkened = dark.Push(RowOnPaper(grey, from, y, row)))
-            average.Add(darkened);
+            downscale.Add(darkened);
     while (const uchar* darkened = dark.Finish())
-        average.Add(darkened);
-    return average.Result();
+        downscale.Add(darkened);
+    return downscale.Result();
 }
 
 InkMask Binarise(const QImage& grey, int threshold) {
@@ -86,8 +86,9 @@ QImage BlackAndWhite(const InkMask& mask) {
     return image;
 }
 
-QImage CleanPage(const QImage& grey, const QRect& from, QSize size, int threshold,
+QImage CleanPage(QImage grey, const QRect& from, QSize size, int threshold,
                  const CleaningOptions& options) {
-    return BlackAndWhite(
-        CleanInk(Binarise(ScaleKeepingLines(grey, from, size), threshold), options));
+    const QImage scaled = ScaleKeepingLines(grey, from, size);
+    grey = QImage();
+    return BlackAndWhite(CleanInk(Binarise(scaled, threshold), options));
 }

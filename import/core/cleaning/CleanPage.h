@@ -31,6 +31,7 @@ InkMask CleanInk(const InkMask& mask, const CleaningOptions& options);
 QImage BlackAndWhite(const InkMask& mask);
 
 // The part `from` of an 8-bit grey page scaled to size and cleaned into black and white; grey
-// levels at or below threshold are ink.
-QImage CleanPage(const QImage& grey, const QRect& from, QSize size, int threshold,
+// levels at or below threshold are ink. The page is taken over and let go once scaled, so that a
+// large page is not held while its template is cleaned.
+QImage CleanPage(QImage grey, const QRect& from, QSize size, int threshold,
                  const CleaningOptions& options);

@@ -27,6 +27,10 @@ QImage GreyOnWhite(QImage picture) {
         for (int x = 0; x < picture.width(); ++x)
             line[x] = GreyOverWhite(pixels[x] | opaque);
     }
+    return GreyInOwnMemory(std::move(picture));
+}
+
+QImage GreyInOwnMemory(QImage picture) {
     auto* owner = new QImage(std::move(picture));
     return QImage(
         owner->bits(), owner->width(), owner->height(), owner->bytesPerLine(),

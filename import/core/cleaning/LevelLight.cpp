@@ -1,5 +1,7 @@
 #include "cleaning/LevelLight.h"
 
+#include "cleaning/HardShadows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,6 +11,11 @@
 // take out glare and fill what dense ink darkens, blocks far darker than any lit paper take their
 // neighbours' paper instead, and a smoothing leaves a light field that is interpolated between
 // block centres.
+//
+// That field changes slowly. Where the light steps sharply from one block to the next (the hard
+// edge of a phone's shadow), it would leave a dark blot and a line along the edge; the light of
+// such a page is found pixel by pixel instead (HardShadows.h). A block's light is the level its
+// brightest tenth reaches, the paper between lines however dense, so that ink makes no step.
 
 namespace {
 
@@ -18,6 +25,8 @@ constexpr int MinimumBlock = 8;
 // The share of a block's pixels at or above its paper level: the median, which neither ink nor
 // a strip of something brighter beside the page moves while they cover less than half a block.
 constexpr double PaperShare = 0.5;
+// The share of a block's pixels at or above its light: the paper between lines however dense.
+constexpr double LitShare = 0.1;
 // The opening takes out bright areas, the closing fills ink areas, up to 2 x radius + 1 blocks
 // across.
 constexpr int OpeningRadius = 1;
@@ -27,6 +36,8 @@ constexpr int ClosingRadius = 2;
 constexpr double DarkestLitPaper = 0.2;
 // Paper this bright everywhere needs no levelling.
 constexpr int EvenPaper = 250;
+// Next to a block whose paper is less than this share of its own, the light has a hard edge.
+constexpr float HardStep = 0.8f;
 
 struct Grid {
     int Columns = 0;
@@ -47,11 +58,14 @@ int BrightPercentile(const std::uint32_t* histogram, std::uint32_t count, double
     return 0;
 }
 
-Grid BlockPaper(const QImage& grey, int block, GreyHistogram& whole) {
+// Each block's paper, and in `brightest` the level its brightest tenth reaches: the paper
+// between the lines of a block dense with ink, the light on it.
+Grid BlockPaper(const QImage& grey, int block, GreyHistogram& whole, Grid& brightest) {
     Grid grid;
     grid.Columns = (grey.width() + block - 1) / block;
     grid.Rows = (grey.height() + block - 1) / block;
     grid.Values.resize(std::size_t(grid.Columns) * grid.Rows);
+    brightest = grid;
     std::vector<std::uint32_t> histograms(std::size_t(grid.Columns) * 256);
     const int width = grey.width();
     for (int row = 0; row < grid.Rows; ++row) {
@@ -79,8 +93,9 @@ Grid BlockPaper(const QImage& grey, int block, GreyHistogram& whole) {
             const int columns = std::min(width, (column + 1) * block) - column * block;
             for (int level = 0; level < 256; ++level)
                 whole[std::size_t(level)] += histogram[level];
-            grid.At(column, row) = float(
-                BrightPercentile(histogram, std::uint32_t(columns * (bottom - top)), PaperShare));
+            const auto count = std::uint32_t(columns * (bottom - top));
+            grid.At(column, row) = float(BrightPercentile(histogram, count, PaperShare));
+            brightest.At(column, row) = float(BrightPercentile(histogram, count, LitShare));
         }
     }
     return grid;
@@ -150,6 +165,24 @@ double FillDarkBlocks(Grid& grid, float darkest) {
     return double(dark) / double(grid.Values.size());
 }
 
+// Whether some block's light is far darker than its neighbour's, both lit: the edge of a shadow
+// runs between them.
+bool HasHardStep(const Grid& grid, float darkest) {
+    for (int row = 0; row < grid.Rows; ++row)
+        for (int column = 0; column < grid.Columns; ++column) {
+            const float here = grid.Values[std::size_t(row) * grid.Columns + column];
+            const auto steps = [&](int c, int r) {
+                const float there = grid.Values[std::size_t(r) * grid.Columns + c];
+                return std::min(here, there) >= darkest &&
+                       std::min(here, there) < HardStep * std::max(here, there);
+            };
+            if ((column + 1 < grid.Columns && steps(column + 1, row)) ||
+                (row + 1 < grid.Rows && steps(column, row + 1)))
+                return true;
+        }
+    return false;
+}
+
 // Two passes of a 3 x 3 average, the page's edge repeated outwards.
 void Smooth(Grid& grid) {
     for (int pass = 0; pass < 2; ++pass) {
@@ -182,22 +215,41 @@ Between BetweenCentres(int position, int block, int count) {
     return {first, second, std::clamp(at - float(first), 0.f, 1.f)};
 }
 
+// The gain of each pixel of a row, interpolated between the block centres.
+class RowGains {
+public:
+    RowGains(const QImage& grey, Grid& gain, int block)
+        : gain_(gain), block_(block), across_(std::size_t(grey.width())),
+          rowGain_(std::size_t(gain.Columns)), pixelGain_(std::size_t(grey.width())) {
+        for (int x = 0; x < grey.width(); ++x)
+            across_[std::size_t(x)] = BetweenCentres(x, block, gain.Columns);
+    }
+    const std::vector<float>& Of(int y) {
+        const Between down = BetweenCentres(y, block_, gain_.Rows);
+        for (int c = 0; c < gain_.Columns; ++c)
+            rowGain_[std::size_t(c)] = gain_.At(c, down.First) * (1 - down.Weight) +
+                                       gain_.At(c, down.Second) * down.Weight;
+        for (std::size_t x = 0; x < across_.size(); ++x) {
+            const Between& b = across_[x];
+            pixelGain_[x] = rowGain_[std::size_t(b.First)] * (1 - b.Weight) +
+                            rowGain_[std::size_t(b.Second)] * b.Weight;
+        }
+        return pixelGain_;
+    }
+
+private:
+    Grid& gain_;
+    int block_;
+    std::vector<Between> across_;
+    std::vector<float> rowGain_;
+    std::vector<float> pixelGain_;
+};
+
 // Divides each pixel by the light field: paper becomes white.
 void DivideOut(QImage& grey, Grid& gain, int block) {
-    std::vector<Between> across(std::size_t(grey.width()));
-    for (int x = 0; x < grey.width(); ++x)
-        across[std::size_t(x)] = BetweenCentres(x, block, gain.Columns);
-    std::vector<float> rowGain(std::size_t(gain.Columns)), pixelGain(std::size_t(grey.width()));
+    RowGains gains(grey, gain, block);
     for (int y = 0; y < grey.height(); ++y) {
-        const Between down = BetweenCentres(y, block, gain.Rows);
-        for (int c = 0; c < gain.Columns; ++c)
-            rowGain[std::size_t(c)] =
-                gain.At(c, down.First) * (1 - down.Weight) + gain.At(c, down.Second) * down.Weight;
-        for (int x = 0; x < grey.width(); ++x) {
-            const Between& b = across[std::size_t(x)];
-            pixelGain[std::size_t(x)] = rowGain[std::size_t(b.First)] * (1 - b.Weight) +
-                                        rowGain[std::size_t(b.Second)] * b.Weight;
-        }
+        const std::vector<float>& pixelGain = gains.Of(y);
         uchar* line = grey.scanLine(y);
         for (int x = 0; x < grey.width(); ++x)
             line[x] = uchar(std::min(255.f, float(line[x]) * pixelGain[std::size_t(x)] + 0.5f));
@@ -211,7 +263,8 @@ PageLight LevelLight(QImage& grey) {
     if (grey.isNull())
         return light;
     const int block = std::max(MinimumBlock, std::min(grey.width(), grey.height()) / BlocksAcross);
-    Grid paper = BlockPaper(grey, block, light.Before);
+    Grid lit;
+    Grid paper = BlockPaper(grey, block, light.Before, lit);
     const float brightest = *std::max_element(paper.Values.begin(), paper.Values.end());
     if (brightest < 1)
         return light;
@@ -220,6 +273,11 @@ PageLight LevelLight(QImage& grey) {
     // dark; then the closing fills what ink darkens.
     Extreme(paper, OpeningRadius, false);
     Extreme(paper, OpeningRadius, true);
+    // A shadow's hard edge shows as a step in the light between two blocks, narrow glare taken
+    // out; lines and areas of ink make none, since paper shows between them.
+    Extreme(lit, OpeningRadius, false);
+    Extreme(lit, OpeningRadius, true);
+    const bool hardEdges = HasHardStep(lit, brightest * float(DarkestLitPaper));
     Extreme(paper, ClosingRadius, true);
     Extreme(paper, ClosingRadius, false);
     light.DarkShare = FillDarkBlocks(paper, brightest * float(DarkestLitPaper));
@@ -229,7 +287,18 @@ PageLight LevelLight(QImage& grey) {
     // The gain of each block: the factor that makes its paper white. Never below 1.
     for (float& value : paper.Values)
         value = 255 / std::max(1.f, value);
-    DivideOut(grey, paper, block);
+    if (hardEdges) {
+        RowGains gains(grey, paper, block);
+        std::vector<float> light;
+        DivideOutFollowingEdges(grey, block, [&](int row) -> const std::vector<float>& {
+            const std::vector<float>& gain = gains.Of(row);
+            light.resize(gain.size());
+            for (std::size_t x = 0; x < gain.size(); ++x)
+                light[x] = 255 / gain[x];
+            return light;
+        });
+    } else
+        DivideOut(grey, paper, block);
     light.Levelled = true;
     return light;
 }

@@ -15,6 +15,7 @@ struct PageLight {
 
 // Evens out the light on a grey page, in place: the paper's brightness is estimated across the
 // page at a large scale (light falling off, a soft shadow) and divided out, so that paper
-// everywhere becomes white and ink keeps its contrast to the paper around it. A page lit evenly
-// with white paper is left as it is; no pixel ever gets darker.
+// everywhere becomes white and ink keeps its contrast to the paper around it; where a shadow has
+// a hard edge, the light is followed pixel by pixel instead. A page lit evenly with white paper is
+// left as it is; no pixel ever gets darker.
 PageLight LevelLight(QImage& grey);

@@ -1,9 +1,11 @@
 #include "cleaning/MakeTemplate.h"
 
 #include "cleaning/CleanPage.h"
+#include "cleaning/FindSheet.h"
 #include "cleaning/GreyLevels.h"
 #include "cleaning/GreyOnWhite.h"
 #include "cleaning/LevelLight.h"
+#include "cleaning/StraightenSheet.h"
 #include "cleaning/TrimMargins.h"
 #include "sources/ImportError.h"
 #include "sources/PageLayout.h"
@@ -29,7 +31,12 @@ bool HasContinuousTones(const GreyHistogram& histogram) {
 } // namespace
 
 TemplatePicture MakeTemplate(QImage page, const TemplateOptions& options) {
-    QImage grey = GreyOnWhite(std::move(page));
+    // A sheet photographed lying on the table is cut out of the photo and straightened first;
+    // any other page goes on as it came.
+    const std::optional<FoundSheet> sheet =
+        options.Straighten ? FindSheet(page) : std::optional<FoundSheet>();
+    QImage grey = sheet ? StraightenSheet(std::move(page), *sheet, options.Area)
+                        : GreyOnWhite(std::move(page));
     // The light is evened out first, so that ink is told from paper by its contrast to the paper
     // around it, wherever it lies on a photographed page.
     const PageLight light = LevelLight(grey);
@@ -57,5 +64,6 @@ TemplatePicture MakeTemplate(QImage page, const TemplateOptions& options) {
     const bool photo = LooksLikePhoto(*tones) ||
                        (light.DarkShare > PictureDarkShare && HasContinuousTones(light.Before));
     const int scaledThreshold = ScaledThreshold(*tones, *threshold, layout.Scale);
-    return {CleanPage(grey, framed, layout.Size, scaledThreshold, options.Cleaning), photo};
+    return {CleanPage(std::move(grey), framed, layout.Size, scaledThreshold, options.Cleaning),
+            photo, sheet.has_value()};
 }

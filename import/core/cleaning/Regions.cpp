@@ -1,6 +1,6 @@
 #include "cleaning/Regions.h"
 
-#include "areas/RunSets.h"
+#include "runsets/RunSets.h"
 
 #include <algorithm>
 #include <numeric>

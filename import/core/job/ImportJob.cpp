@@ -4,6 +4,7 @@
 #include "job/TemplateNames.h"
 #include "sources/ImportError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -45,7 +46,7 @@ void ImportJob::OpenNextInput() {
     input_ = settings_.Inputs[nextInput_++];
     inputFailed_ = false;
     try {
-        source_ = OpenPageSource(input_);
+        source_ = OpenPageSource(input_, settings_.SvgRenderProgram);
         if (!source_->HasPages() || !settings_.Pages) {
             for (int i = 0; i < source_->PageCount(); ++i)
                 pagesLeft_.push_back(i);
@@ -102,6 +103,11 @@ void ImportJob::ConvertPage(int pageIndex) {
         }
         ++written_;
         report_({ImportEvent::Kind::Written, input_, target});
+        if (picture.Straightened)
+            report_({ImportEvent::Kind::Straightened, input_,
+                     where + QCoreApplication::translate(
+                                 "ImportJob", "the sheet was found in the photo and straightened"),
+                     picture.Image});
     } catch (const ImportError& error) {
         Fail(where + error.Reason());
     } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include "sources/PageSelection.h"
 #include "sources/PageSource.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -17,14 +18,17 @@ struct ImportSettings {
     TemplateOptions Picture;
     std::optional<PageSelection> Pages; // of documents; all pages when empty
     bool Replace = false;               // --force
+    QString SvgRenderProgram;           // draws SVG drawings (FindSvgRenderProgram)
 };
 
 // What happened to one input or page, for the user.
 struct ImportEvent {
-    enum class Kind { Progress, Written, Skipped, Warning, Failed };
+    // Straightened follows Written when the sheet was found in a photo and straightened.
+    enum class Kind { Progress, Written, Straightened, Skipped, Warning, Failed };
     Kind What;
-    QString Input; // as given
-    QString Text;  // the progress label, the written path, or the reason
+    QString Input;       // as given
+    QString Text;        // the progress label, the written path, or the reason
+    QImage Picture = {}; // the template made of the straightened sheet
 
     // The line for standard error ("pinsola-import: cat.png: reason"), or the path or progress
     // label alone.

@@ -1,9 +1,9 @@
 #include "job/StagedWrite.h"
 
-#include "files/BlockWriter.h"
-#include "files/MoveInNew.h"
-#include "files/MoveOver.h"
-#include "files/WriteThrough.h"
+#include "durablefiles/BlockWriter.h"
+#include "durablefiles/MoveInNew.h"
+#include "durablefiles/MoveOver.h"
+#include "durablefiles/WriteThrough.h"
 #include "sources/ImportError.h"
 
 #include <QCoreApplication>

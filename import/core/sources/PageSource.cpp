@@ -20,17 +20,17 @@ constexpr qint64 SvgLookAhead = 64 * 1024;
 
 } // namespace
 
-std::unique_ptr<PageSource> OpenPageSource(const QString& path) {
+std::unique_ptr<PageSource> OpenPageSource(const QString& path, const QString& svgRenderProgram) {
     std::unique_ptr<QFile> file = OpenInputFile(path);
     const QByteArray start = file->peek(SvgLookAhead);
     if (IsPdf(start))
         return OpenPdfSource(std::move(file));
     // SVG is never left to an image plugin: only librsvg draws it.
     if (LooksLikeSvg(start))
-        return OpenSvgSource(file->readAll());
+        return OpenSvgSource(file->readAll(), svgRenderProgram);
     const QByteArray format = QImageReader::imageFormat(file.get());
     if (format == "svg" || format == "svgz")
-        return OpenSvgSource(file->readAll());
+        return OpenSvgSource(file->readAll(), svgRenderProgram);
     if (!format.isEmpty())
         return OpenRasterSource(std::move(file));
     throw ImportError(QStringLiteral(

@@ -19,7 +19,8 @@ public:
     virtual QImage Render(int page, QSize area) = 0;
 };
 
-// Opens the file at path as whatever kind of input its content shows. Throws ImportError when the
-// file is missing, no regular file (a folder, a pipe, a device), unreadable, empty, too large or
-// of no kind the tool reads.
-std::unique_ptr<PageSource> OpenPageSource(const QString& path);
+// Opens the file at path as whatever kind of input its content shows; SVG drawings are drawn by
+// svgRenderProgram (FindSvgRenderProgram). Throws ImportError when the file is missing, no
+// regular file (a folder, a pipe, a device), unreadable, empty, too large or of no kind the tool
+// reads.
+std::unique_ptr<PageSource> OpenPageSource(const QString& path, const QString& svgRenderProgram);

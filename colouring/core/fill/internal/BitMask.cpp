@@ -1,6 +1,6 @@
 #include "fill/internal/BitMask.h"
 
-#include "fill/internal/ColourWords.h"
+#include "fill/internal/ColorWords.h"
 #include "fill/internal/SixteenAtATime.h"
 
 #include <QImage>
@@ -27,9 +27,9 @@ const std::array<std::array<Word, 3>, 256> PixelBytes = [] {
     return table;
 }();
 
-// Turns the pixels of colour old marked in bits, eight at p, into the colour that change
+// Turns the pixels of color old marked in bits, eight at p, into the color that change
 // leads to from old.
-void RecolourEight(uchar* p, unsigned bits, const ColourWords& change) {
+void RecolorEight(uchar* p, unsigned bits, const ColorWords& change) {
     for (int k = 0; k < 3; ++k) {
         Word word;
         std::memcpy(&word, p + 8 * k, sizeof word);
@@ -38,10 +38,10 @@ void RecolourEight(uchar* p, unsigned bits, const ColourWords& change) {
     }
 }
 
-// Paints the 64 pixels at p in colour.
-void PaintSixtyFour(uchar* p, const ColourWords& colour) {
-    const Word first = colour.Words[0], second = colour.Words[1], third = colour.Words[2];
-    for (int g = 0; g < PixelsPerWord / ColourWords::Pixels; ++g, p += ColourWords::ByteCount) {
+// Paints the 64 pixels at p in color.
+void PaintSixtyFour(uchar* p, const ColorWords& color) {
+    const Word first = color.Words[0], second = color.Words[1], third = color.Words[2];
+    for (int g = 0; g < PixelsPerWord / ColorWords::Pixels; ++g, p += ColorWords::ByteCount) {
         std::memcpy(p, &first, sizeof first);
         std::memcpy(p + 8, &second, sizeof second);
         std::memcpy(p + 16, &third, sizeof third);
@@ -50,14 +50,14 @@ void PaintSixtyFour(uchar* p, const ColourWords& colour) {
 
 } // namespace
 
-void BitMask::Build(const QImage& image, TColor colour) {
+void BitMask::Build(const QImage& image, TColor color) {
     width_ = image.width();
     height_ = image.height();
-    colour_ = colour & 0xFFFFFF;
+    color_ = color & 0xFFFFFF;
     stride_ = (width_ + PixelsPerWord - 1) / PixelsPerWord + 2;
     remaining_.assign(std::size_t(height_ + 2 * GuardRows) * std::size_t(stride_), 0);
     for (int y = 0; y < height_; ++y)
-        MatchRow(image.constScanLine(y), width_, colour_, Row(y) + 1);
+        MatchRow(image.constScanLine(y), width_, color_, Row(y) + 1);
     original_ = remaining_;
 }
 
@@ -68,9 +68,9 @@ void BitMask::CopyCleared(int y, int first, int count, Word* out) const {
         out[k] = original[k] & ~remaining[k];
 }
 
-QRect BitMask::PaintCleared(QImage& image, TColor newColour) const {
-    const ColourWords change(colour_ ^ (newColour & 0xFFFFFF));
-    const ColourWords fresh(newColour);
+QRect BitMask::PaintCleared(QImage& image, TColor newColor) const {
+    const ColorWords change(color_ ^ (newColor & 0xFFFFFF));
+    const ColorWords fresh(newColor);
     int minX = width_, maxX = -1, minY = height_, maxY = -1;
     for (int y = 0; y < height_; ++y) {
         const Word* original = OriginalRow(y);
@@ -85,7 +85,7 @@ QRect BitMask::PaintCleared(QImage& image, TColor newColour) const {
             maxX = std::max(maxX, x0 + 63 - std::countl_zero(cleared));
             minY = std::min(minY, y);
             maxY = y;
-            // A whole word of the old colour simply takes the new one.
+            // A whole word of the old color simply takes the new one.
             if (cleared == ~Word(0) && x0 + PixelsPerWord <= width_) {
                 PaintSixtyFour(row + 3 * x0, fresh);
                 continue;
@@ -94,7 +94,7 @@ QRect BitMask::PaintCleared(QImage& image, TColor newColour) const {
                 const unsigned bits = unsigned(cleared >> (8 * g)) & 0xFF;
                 const int x = x0 + 8 * g;
                 if (x + 8 <= width_) {
-                    RecolourEight(row + 3 * x, bits, change);
+                    RecolorEight(row + 3 * x, bits, change);
                 } else {
                     for (int i = 0; i < 8; ++i)
                         if (bits >> i & 1)

@@ -21,7 +21,7 @@ public:
     static constexpr int GuardRows = 2;
 
     // Sets the bits of the pixels of image that have colour; the memory is kept for the next one.
-    void Build(const QImage& image, TColor colour);
+    void Build(const QImage& image, TColor color);
 
     int Height() const { return height_; }
     std::ptrdiff_t Stride() const { return stride_; }
@@ -30,7 +30,7 @@ public:
     // Copies count words of row y's cleared bits, from the word of pixels [64 * first, ...).
     void CopyCleared(int y, int first, int count, Word* out) const;
     // Paints every pixel whose bit has been cleared since Build; returns their rectangle.
-    QRect PaintCleared(QImage& image, TColor newColour) const;
+    QRect PaintCleared(QImage& image, TColor newColor) const;
 
 private:
     const Word* OriginalRow(int y) const {
@@ -43,7 +43,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::ptrdiff_t stride_ = 0;
-    TColor colour_ = 0;
+    TColor color_ = 0;
     std::vector<Word> remaining_;
     std::vector<Word> original_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fill/internal/ColourWords.h"
+#include "fill/internal/ColorWords.h"
 #include "fill/internal/SixteenAtATime.h"
 #include "types/TColor.h"
 
@@ -17,15 +17,14 @@ static_assert(std::endian::native == std::endian::little, "pixels are read as li
 // a block read could touch a cache line that the answer does not need.
 class PixelRows {
 public:
-    PixelRows(QImage& image, TColor oldColour, TColor newColour)
+    PixelRows(QImage& image, TColor oldColor, TColor newColor)
         : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()),
-          height_(image.height()), old_(oldColour), new_(newColour),
-          sixteen_(oldColour, newColour) {}
+          height_(image.height()), old_(oldColor), new_(newColor), sixteen_(oldColor, newColor) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     uchar* Row(int y) const { return bits_ + qsizetype(y) * stride_; }
-    bool IsOld(const uchar* row, int x) const { return ColourAt(At(row, x)) == old_.Pixel; }
+    bool IsOld(const uchar* row, int x) const { return ColorAt(At(row, x)) == old_.Pixel; }
 
     // The first pixel of the old run that ends at x - 1; x when pixel x - 1 is not old.
     int RunStart(const uchar* row, int x) const {
@@ -47,8 +46,8 @@ public:
         if (++x == width_ || !IsOld(row, x))
             return x;
         // Copied out, as the painting could otherwise overwrite them for all the compiler knows.
-        const ColourWords old = old_;
-        const ColourWords fresh = new_;
+        const ColorWords old = old_;
+        const ColorWords fresh = new_;
         // Long runs go sixteen pixels at a time; the blocks below find where they end.
         x = sixteen_.PaintWhileOld(row, x, width_);
         for (; x + BlockPixels <= width_; x += BlockPixels) {
@@ -69,7 +68,7 @@ public:
     // The first old pixel in [x, end), or a pixel at or past end when there is none.
     int NextOld(const uchar* row, int x, int end) const {
         for (; x + BlockPixels <= end; x += BlockPixels) {
-            if (BlockDifference(At(row, x), old_).MayHoldColour())
+            if (BlockDifference(At(row, x), old_).MayHoldColor())
                 for (int i = 0; i < BlockPixels; ++i)
                     if (IsOld(row, x + i))
                         return x + i;
@@ -80,10 +79,10 @@ public:
     }
 
 private:
-    using Word = ColourWords::Word;
+    using Word = ColorWords::Word;
 
-    static constexpr int BlockPixels = ColourWords::Pixels;
-    static constexpr int BlockWords = ColourWords::WordCount;
+    static constexpr int BlockPixels = ColorWords::Pixels;
+    static constexpr int BlockWords = ColorWords::WordCount;
 
     static Word LoadWord(const uchar* p) {
         Word w;
@@ -94,9 +93,9 @@ private:
     // How the eight pixels at p differ from a colour, a word per eight bytes. Little-endian, so
     // the lowest set bit of a word marks its first differing byte.
     struct BlockDifference {
-        BlockDifference(const uchar* p, const ColourWords& colour) {
+        BlockDifference(const uchar* p, const ColorWords& color) {
             for (int k = 0; k < BlockWords; ++k)
-                Words[k] = LoadWord(p + 8 * k) ^ colour.Words[k];
+                Words[k] = LoadWord(p + 8 * k) ^ color.Words[k];
         }
         bool Any() const { return (Words[0] | Words[1] | Words[2]) != 0; }
         // Only when Any().
@@ -112,7 +111,7 @@ private:
                     return (8 * k + 7 - std::countl_zero(Words[k]) / 8) / 3;
         }
         // False only when no pixel of the block can have the colour: no byte matches.
-        bool MayHoldColour() const {
+        bool MayHoldColor() const {
             return (HasZeroByte(Words[0]) | HasZeroByte(Words[1]) | HasZeroByte(Words[2])) != 0;
         }
         static Word HasZeroByte(Word v) {
@@ -129,7 +128,7 @@ private:
     qsizetype stride_;
     int width_;
     int height_;
-    ColourWords old_;
-    ColourWords new_;
+    ColorWords old_;
+    ColorWords new_;
     SixteenPixelPainter sixteen_;
 };

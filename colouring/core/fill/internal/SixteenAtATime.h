@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fill/internal/ColourWords.h"
+#include "fill/internal/ColorWords.h"
 #include "types/TColor.h"
 
 #include <QtGlobal>
@@ -27,11 +27,11 @@ inline constexpr std::array<std::uint8_t, 4096> EveryThirdBit = [] {
     return table;
 }();
 
-// A bit per pixel of the count (at most 64) at pixels: whether it has colour.
-inline Word MatchPixels(const uchar* pixels, int count, TColor colour) {
+// A bit per pixel of the count (at most 64) at pixels: whether it has color.
+inline Word MatchPixels(const uchar* pixels, int count, TColor color) {
     Word bits = 0;
     for (int i = 0; i < count; ++i)
-        bits |= Word(ColourAt(pixels + 3 * i) == colour) << i;
+        bits |= Word(ColorAt(pixels + 3 * i) == color) << i;
     return bits;
 }
 
@@ -40,13 +40,13 @@ inline Word MatchPixels(const uchar* pixels, int count, TColor colour) {
 #if defined(__SSE2__) && !defined(PINSOLA_PORTABLE_FILL)
 #include <emmintrin.h>
 
-// One colour repeated over sixteen pixels of a 24-bit row: 48 bytes in three vectors.
-class ColourVectors {
+// One color repeated over sixteen pixels of a 24-bit row: 48 bytes in three vectors.
+class ColorVectors {
 public:
-    explicit ColourVectors(TColor colour) {
+    explicit ColorVectors(TColor color) {
         std::uint8_t bytes[48];
         for (int i = 0; i < 48; ++i)
-            bytes[i] = std::uint8_t(colour >> (8 * (i % 3)));
+            bytes[i] = std::uint8_t(color >> (8 * (i % 3)));
         for (int k = 0; k < 3; ++k)
             vectors_[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k));
     }
@@ -81,32 +81,32 @@ private:
     __m128i vectors_[3];
 };
 
-// Paints long runs of the old colour sixteen pixels at a time.
+// Paints long runs of the old color sixteen pixels at a time.
 class SixteenPixelPainter {
 public:
-    SixteenPixelPainter(TColor oldColour, TColor newColour) : old_(oldColour), new_(newColour) {}
+    SixteenPixelPainter(TColor oldColor, TColor newColor) : old_(oldColor), new_(newColor) {}
 
     // Paints from pixel x on while all sixteen pixels ahead are old; returns the first pixel
     // left unpainted.
     [[gnu::always_inline]] int PaintWhileOld(uchar* row, int x, int width) const {
         // Copied out, as the painting could otherwise overwrite them for all the compiler knows.
-        const ColourVectors old = old_;
-        const ColourVectors fresh = new_;
+        const ColorVectors old = old_;
+        const ColorVectors fresh = new_;
         for (; x + 16 <= width && old.AllSame(row + qsizetype(x) * 3); x += 16)
             fresh.Store(row + qsizetype(x) * 3);
         return x;
     }
 
 private:
-    ColourVectors old_;
-    ColourVectors new_;
+    ColorVectors old_;
+    ColorVectors new_;
 };
 
 namespace sixteen_at_a_time {
 
 // A bit per pixel of the sixteen at pixels: whether all three of its bytes match.
-inline Word MatchSixteen(const uchar* pixels, const ColourVectors& colour) {
-    const Word sameBytes = colour.SameBytes(pixels);
+inline Word MatchSixteen(const uchar* pixels, const ColorVectors& color) {
+    const Word sameBytes = color.SameBytes(pixels);
     const Word samePixels = sameBytes & sameBytes >> 1 & sameBytes >> 2;
     Word bits = 0;
     for (int k = 0; k < 4; ++k)
@@ -116,10 +116,10 @@ inline Word MatchSixteen(const uchar* pixels, const ColourVectors& colour) {
 
 } // namespace sixteen_at_a_time
 
-// Sets a bit per pixel of the row where it has colour, a word per 64 pixels from bits on.
-inline void MatchRow(const uchar* row, int width, TColor colour, std::uint64_t* bits) {
+// Sets a bit per pixel of the row where it has color, a word per 64 pixels from bits on.
+inline void MatchRow(const uchar* row, int width, TColor color, std::uint64_t* bits) {
     using namespace sixteen_at_a_time;
-    const ColourVectors vectors(colour);
+    const ColorVectors vectors(color);
     int x = 0;
     for (; x + PixelsPerWord <= width; x += PixelsPerWord) {
         Word word = 0;
@@ -128,24 +128,24 @@ inline void MatchRow(const uchar* row, int width, TColor colour, std::uint64_t* 
         *bits++ = word;
     }
     if (x < width)
-        *bits = MatchPixels(row + 3 * x, width - x, colour);
+        *bits = MatchPixels(row + 3 * x, width - x, color);
 }
 
 #else
 
-// Paints long runs of the old colour sixteen pixels at a time, in 64-bit words; the compiler is
+// Paints long runs of the old color sixteen pixels at a time, in 64-bit words; the compiler is
 // free to use whatever vectors the processor has.
 class SixteenPixelPainter {
 public:
-    SixteenPixelPainter(TColor oldColour, TColor newColour) : old_(oldColour), new_(newColour) {}
+    SixteenPixelPainter(TColor oldColor, TColor newColor) : old_(oldColor), new_(newColor) {}
 
     // Paints from pixel x on while all sixteen pixels ahead are old; returns the first pixel
     // left unpainted.
     [[gnu::always_inline]] int PaintWhileOld(uchar* row, int x, int width) const {
-        using Word = ColourWords::Word;
+        using Word = ColorWords::Word;
         // Copied out, as the painting could otherwise overwrite them for all the compiler knows.
-        const ColourWords old = old_;
-        const ColourWords fresh = new_;
+        const ColorWords old = old_;
+        const ColorWords fresh = new_;
         for (; x + 16 <= width; x += 16) {
             uchar* p = row + qsizetype(x) * 3;
             Word differ = 0;
@@ -163,14 +163,14 @@ public:
     }
 
 private:
-    ColourWords old_;
-    ColourWords new_;
+    ColorWords old_;
+    ColorWords new_;
 };
 
 namespace sixteen_at_a_time {
 
 // A bit per pixel of the eight at pixels, 24 bytes: whether all three of its bytes match.
-inline Word MatchEight(const uchar* pixels, const ColourWords& colour) {
+inline Word MatchEight(const uchar* pixels, const ColorWords& color) {
     constexpr Word Low7 = 0x7F7F7F7F7F7F7F7F;
     constexpr Word High = 0x8080808080808080;
     // Multiplied by this, the lowest bit of each byte lands in the top byte, byte i's at bit i.
@@ -179,7 +179,7 @@ inline Word MatchEight(const uchar* pixels, const ColourWords& colour) {
     for (int k = 0; k < 3; ++k) {
         Word v;
         std::memcpy(&v, pixels + 8 * k, sizeof v);
-        v ^= colour.Words[k];
+        v ^= color.Words[k];
         const Word nonZero = (((v & Low7) + Low7) | v) & High;
         differing |= std::uint32_t((nonZero >> 7) * GatherBytes >> 56) << (8 * k);
     }
@@ -191,10 +191,10 @@ inline Word MatchEight(const uchar* pixels, const ColourWords& colour) {
 
 } // namespace sixteen_at_a_time
 
-// Sets a bit per pixel of the row where it has colour, a word per 64 pixels from bits on.
-inline void MatchRow(const uchar* row, int width, TColor colour, std::uint64_t* bits) {
+// Sets a bit per pixel of the row where it has color, a word per 64 pixels from bits on.
+inline void MatchRow(const uchar* row, int width, TColor color, std::uint64_t* bits) {
     using namespace sixteen_at_a_time;
-    const ColourWords words(colour);
+    const ColorWords words(color);
     int x = 0;
     for (; x + PixelsPerWord <= width; x += PixelsPerWord) {
         Word word = 0;
@@ -203,7 +203,7 @@ inline void MatchRow(const uchar* row, int width, TColor colour, std::uint64_t* 
         *bits++ = word;
     }
     if (x < width)
-        *bits = MatchPixels(row + 3 * x, width - x, colour);
+        *bits = MatchPixels(row + 3 * x, width - x, color);
 }
 
 #endif

@@ -1,0 +1,2 @@
+// Must not compile: the converter's model has no Qt Widgets.
+#include <QWidget>

@@ -25,7 +25,7 @@ void DrawTemplate(benchmark::State& state, int pictureWidth, int pictureHeight) 
     DrawingArea area;
     // Once untimed: the program draws into an area that already has its size.
     if (!QImageWriter(path, "bmp").write(picture) ||
-        !area.LoadPicture(path, true, AreaWidth, AreaHeight)) {
+        !area.LoadTemplate(path, AreaWidth, AreaHeight)) {
         state.SkipWithError("cannot write and read back the picture");
         return;
     }
@@ -34,8 +34,7 @@ void DrawTemplate(benchmark::State& state, int pictureWidth, int pictureHeight) 
     Yardstick memsetYardstick("memset", [&] { return memset.Milliseconds(); });
     Yardstick readMemsetYardstick("read_memset", [&] { return readAndMemset.Milliseconds(); });
     for (auto _ : state) {
-        const double ms =
-            MillisecondsOf([&] { area.LoadPicture(path, true, AreaWidth, AreaHeight); });
+        const double ms = MillisecondsOf([&] { area.LoadTemplate(path, AreaWidth, AreaHeight); });
         state.SetIterationTime(ms / 1000);
         memsetYardstick.Record(ms);
         readMemsetYardstick.Record(ms);

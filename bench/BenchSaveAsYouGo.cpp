@@ -58,7 +58,8 @@ struct Program {
         const FillInput open = MakeFillCase(FillCase::OpenArea, 1600, 1000);
         if (!QImageWriter(Dir.filePath("predlohy/open.bmp"), "bmp").write(open.Image))
             qFatal("cannot write the picture");
-        Form = std::make_unique<TMainForm>(StartupParams{Dir.path() + "/", {}, Screen});
+        Form = std::make_unique<TMainForm>(
+            StartupParams{StartupPaths(Dir.path() + "/", {}), {}, Screen});
         Form->show();
         if (!QTest::qWaitForWindowExposed(Form.get()))
             qFatal("the window does not show");

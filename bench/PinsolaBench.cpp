@@ -129,7 +129,7 @@ qint64 ChangedPixels(const QImage& before, const QImage& after) {
 // Shows the picture as a work copy, 1:1 in an area of its own size; returns that size.
 QSize LoadAsWorkCopy(const QString& path, DrawingArea& area) {
     const std::optional<QImage> picture = ReadBitmapFile(path);
-    if (!picture || !area.LoadPicture(path, false, picture->width(), picture->height()))
+    if (!picture || !area.LoadWorkCopy(path, std::nullopt, picture->width(), picture->height()))
         throw Failure{QStringLiteral("cannot read %1").arg(path)};
     return picture->size();
 }
@@ -216,9 +216,9 @@ void Draw(const Arguments& args) {
     const int width = args.Int(1), height = args.Int(2);
     DrawingArea area;
     // Once untimed: the program draws into an area that already has its size.
-    if (!area.LoadPicture(path, true, width, height))
+    if (!area.LoadTemplate(path, width, height))
         throw Failure{QStringLiteral("cannot read %1").arg(path)};
-    const auto draw = [&] { area.LoadPicture(path, true, width, height); };
+    const auto draw = [&] { area.LoadTemplate(path, width, height); };
     Report(qint64(width) * height, Time(
                                        args.Repeats, [] {}, draw));
 }
@@ -369,7 +369,7 @@ void Focus(const Arguments& args) {
     }
     DrawingArea area;
     const auto draw = [&] {
-        if (!area.LoadPicture(path, true, width, height))
+        if (!area.LoadTemplate(path, width, height))
             throw Failure{QStringLiteral("cannot read %1").arg(path)};
     };
     const std::vector<double> drawing = Time(

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 CaptionPanel::CaptionPanel(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption) {
+    : ControlGroup(parent), caption_(caption) {
     // It paints its own background, so the window need not paint beneath it: at full screen
     // that fill, under a picture that covers it anyway, delayed every new picture.
     setAttribute(Qt::WA_OpaquePaintEvent);

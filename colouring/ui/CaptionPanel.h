@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/ControlGroup.h"
 
 // A plain coloured panel with a caption at its centre, seen wherever no child covers it.
-class CaptionPanel : public QWidget {
+class CaptionPanel : public ControlGroup {
+    Q_OBJECT
 public:
     CaptionPanel(const QString& caption, QWidget* parent);
 

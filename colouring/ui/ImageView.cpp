@@ -166,23 +166,18 @@ bool ImageView::event(QEvent* event) {
 void ImageView::Touch(QTouchEvent* event) {
     const QList<QEventPoint>& points = event->points();
     if (event->type() == QEvent::TouchBegin) {
-        touch_ = {};
-        touchStarted_ = event->timestamp();
         touchView_ = zoom_;
         palm_ = false;
         pinchIds_.clear();
     }
-    if (event->type() == QEvent::TouchCancel) {
+    if (!touch_.Follow(event)) {
         palm_ = true;
         return;
     }
-    touch_.MostPoints = std::max(touch_.MostPoints, int(points.size()));
-    touch_.Milliseconds = qint64(event->timestamp() - touchStarted_);
-    for (const QEventPoint& point : points)
-        touch_.Moved = touch_.Moved || IsDrag(point.pressPosition(), point.position());
+    const TouchTrack& touch = touch_.Track();
 
     // A palm does nothing: whatever its first fingers did is taken back.
-    if (touch_.MostPoints >= 3 && !palm_) {
+    if (touch.MostPoints >= 3 && !palm_) {
         palm_ = true;
         SetZoom(touchView_);
     }
@@ -202,10 +197,10 @@ void ImageView::Touch(QTouchEvent* event) {
             pinchCentre_ = centre;
             pinchDistance_ = distance;
             pinchView_ = zoom_;
-        } else if (touch_.Moved) {
+        } else if (touch.Moved) {
             SetZoom(pinchView_.Pinched(pinchCentre_, centre, distance / pinchDistance_));
         }
-    } else if (down.size() == 1 && touch_.MostPoints == 1 && touch_.Moved && !zoom_.IsFitted()) {
+    } else if (down.size() == 1 && touch.MostPoints == 1 && touch.Moved && !zoom_.IsFitted()) {
         SetZoom(touchView_.Panned(down[0]->position() - down[0]->pressPosition()));
     } else {
         pinchIds_.clear();
@@ -213,7 +208,7 @@ void ImageView::Touch(QTouchEvent* event) {
 
     if (event->type() != QEvent::TouchEnd)
         return;
-    switch (TouchEnded(touch_)) {
+    switch (TouchEnded(touch)) {
     case TouchOutcome::Tap: {
         const QPoint p = touchView_.PictureAt(Pixel(points.front().pressPosition()));
         emit MouseDown(p.x(), p.y());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zoom/PressOrDrag.h"
+#include "ui/TouchEvents.h"
 #include "zoom/ZoomView.h"
 
 #include <QImage>
@@ -87,8 +87,7 @@ private:
     int wheelAngle_ = 0;
 
     // The touch under way, from its first finger down to its last one up.
-    TouchTrack touch_;
-    quint64 touchStarted_ = 0;
+    TouchFollower touch_;
     ZoomView touchView_;
     bool palm_ = false;
     // The two fingers of a pinch as it began.

@@ -8,9 +8,9 @@
 #include "output/PagePlacement.h"
 #include "output/PrintPicture.h"
 #include "palette/DefaultPalette.h"
-#include "paths/ProgramPaths.h"
 #include "types/PinsolaError.h"
 #include "ui/CaptionPanel.h"
+#include "ui/ControlGroup.h"
 #include "ui/ImageView.h"
 #include "ui/PalettePanel.h"
 #include "ui/PinsolaAccessibility.h"
@@ -33,9 +33,6 @@
 #include <array>
 
 namespace {
-
-const QString Credit = QStringLiteral("Pinsola, https://pinsola.example/, Verze:%1 ...   ")
-                           .arg(QStringLiteral(PINSOLA_VERSION));
 
 QFont FormFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -69,12 +66,9 @@ TMainForm::TMainForm(const StartupParams& params)
 
     setGeometry(0, 0, params.Screen.width(), params.Screen.height());
 
-    const ProgramPaths paths = ResolveProgramPaths(params.ProgramDir, params.Environment);
-    CreateWorkFolder(paths);
+    ReadSettings(params.Paths.SettingsFile.toStdString(), settings_);
 
-    ReadSettings(paths.SettingsFile.toStdString(), settings_);
-
-    book_.OpenWorkFolder(paths.WorkDir, settings_.ClearWorkOnOpen);
+    book_.OpenWorkFolder(params.Paths.WorkDir, settings_.ClearWorkOnOpen);
 
     if (params.Arguments.size() == 1) {
         // The bar stays for the optional buttons, without the arrows that have nowhere to go.
@@ -86,8 +80,8 @@ TMainForm::TMainForm(const StartupParams& params)
         }
         book_.OpenSingle(params.Arguments.front());
     } else {
-        TemplateDir_ = paths.TemplateDir;
-        book_.OpenTemplates(TemplateDir_, paths.UserTemplateDir);
+        TemplateDir_ = params.Paths.TemplateDir;
+        book_.OpenTemplates(TemplateDir_, params.Paths.UserTemplateDir);
     }
     if (settings_.UndoButton)
         book_.Area().KeepHistory(settings_.UndoSteps);
@@ -125,7 +119,8 @@ void TMainForm::BuildAccess() {
 
 void TMainForm::BuildControls() {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Pinsola"));
+    //: The program's name, as the window's title.
+    setWindowTitle(tr("Pinsola"));
     setFont(FormFont());
     QPalette colors = palette();
     colors.setColor(QPalette::Window, ToQColor(BackgroundColor));
@@ -134,27 +129,41 @@ void TMainForm::BuildControls() {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    Panel1_ = new QWidget(this);
+    Panel1_ = new ControlGroup(this);
     Panel1_->setObjectName(QStringLiteral("Panel1"));
+    //: Screen readers' name for the panel that holds the palette
+    spokenNames_.Add(Panel1_, tr("Barvy"));
     PaintBox1_ = new PalettePanel(
         settings_, [this] { return CurrentColor(); }, Panel1_);
     PaintBox1_->setObjectName(QStringLiteral("PaintBox1"));
+    //: Screen readers' name for the palette's swatches
+    spokenNames_.Add(PaintBox1_, tr("Paleta"));
     connect(PaintBox1_, &PalettePanel::EntryClicked, this,
             [this](int entry) { RunHandler(this, [&] { PaintBox1MouseDown(entry); }); });
 
     Panel2_ = new CaptionPanel(QStringLiteral("`"), this);
     Panel2_->setObjectName(QStringLiteral("Panel2"));
+    //: Screen readers' name for the panel that holds the picture and the buttons below it
+    spokenNames_.Add(Panel2_, tr("Kreslicí plocha"));
     Image1_ = new ImageView(book_.Area().Canvas().Image(), Panel2_);
     Image1_->setObjectName(QStringLiteral("Image1"));
+    //: Screen readers' name for the picture being coloured
+    spokenNames_.Add(Image1_, tr("Obrázek"));
     connect(Image1_, &ImageView::MouseDown, this,
             [this](int x, int y) { RunHandler(this, [&] { Image1MouseDown(x, y); }); });
 
-    Panel3_ = new QWidget(Panel2_);
+    Panel3_ = new ControlGroup(Panel2_);
     Panel3_->setObjectName(QStringLiteral("Panel3"));
+    //: Screen readers' name for the bar of buttons below the picture
+    spokenNames_.Add(Panel3_, tr("Tlačítka"));
     SpeedButton1_ = ArrowButton(QStringLiteral("SpeedButton1"),
                                 PngIcon(QStringLiteral(":/pinsola/arrow_left.png")), Panel3_);
     SpeedButton2_ = ArrowButton(QStringLiteral("SpeedButton2"),
                                 PngIcon(QStringLiteral(":/pinsola/arrow_right.png")), Panel3_);
+    //: Screen readers' name for the left arrow button
+    spokenNames_.Add(SpeedButton1_, tr("Předchozí obrázek"));
+    //: Screen readers' name for the right arrow button
+    spokenNames_.Add(SpeedButton2_, tr("Další obrázek"));
     connect(SpeedButton1_, &QToolButton::clicked, this,
             [this] { RunHandler(this, [&] { SpeedButton1Click(); }); });
     connect(SpeedButton2_, &QToolButton::clicked, this,
@@ -182,26 +191,31 @@ void TMainForm::ApplyLayout() {
 
 void TMainForm::BuildBarButtons() {
     if (settings_.UndoButton) {
-        AddBarButton(QStringLiteral("UndoButton"), BarButton::Undo, [this] { UndoFill(); });
+        //: Screen readers' name for the button that undoes the last fill
+        AddBarButton(QStringLiteral("UndoButton"), tr("Zpět"), BarButton::Undo,
+                     [this] { UndoFill(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoFill(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoFill(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoFill(); });
     }
     if (settings_.PrintButton) {
-        AddBarButton(QStringLiteral("PrintButton"), BarButton::Print,
+        //: Screen readers' name for the button that prints the picture
+        AddBarButton(QStringLiteral("PrintButton"), tr("Tisk"), BarButton::Print,
                      [this] { PrintCurrentPicture(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintCurrentPicture(); });
     }
     if (settings_.SaveButton) {
-        saveButton_ = AddBarButton(QStringLiteral("SaveButton"), BarButton::Save,
-                                   [this] { KeepCurrentPicture(); });
+        //: Screen readers' name for the button that keeps a copy of the picture
+        saveButton_ = AddBarButton(QStringLiteral("SaveButton"), tr("Uložit obrázek"),
+                                   BarButton::Save, [this] { KeepCurrentPicture(); });
         AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { KeepCurrentPicture(); });
     }
 }
 
-QToolButton* TMainForm::AddBarButton(const QString& name, BarButton kind,
+QToolButton* TMainForm::AddBarButton(const QString& name, const QString& spokenName, BarButton kind,
                                      const std::function<void()>& click) {
     QToolButton* button = ArrowButton(name, QPixmap::fromImage(BarButtonPicture(kind)), Panel3_);
+    spokenNames_.Add(button, spokenName);
     connect(button, &QToolButton::clicked, this, [this, click] { RunHandler(this, click); });
     barButtons_.append(button);
     return button;
@@ -243,11 +257,14 @@ void TMainForm::showEvent(QShowEvent*) {
 void TMainForm::FormShow() {
     ShowPicture();
     SetCurrentColor(settings_.Palette.front());
-    Label1_->setText(Credit +
-                     QStringLiteral("%1x%2 pixelů").arg(Image1_->width()).arg(Image1_->height()));
+    //: The credit line under the palette: the program's web address, its version, and the drawing
+    //: area's width and height in pixels. Keep the spaces: they set the line's layout.
+    Label1_->setText(tr("Pinsola, https://pinsola.example/, Verze:%1 ...   %2x%3 pixelů")
+                         .arg(QStringLiteral(PINSOLA_VERSION), QString::number(Image1_->width()),
+                              QString::number(Image1_->height())));
     // A name given wakes the accessibility bridge, as a shown control does: only now, once the
     // window is on its way and its first picture drawn.
-    NamePinsolaControls(this);
+    spokenNames_.Give();
     if (scan_)
         scan_->Start();
 }
@@ -311,7 +328,7 @@ void TMainForm::PrintCurrentPicture() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintPicture(printer, *picture) || printer.printerState() == QPrinter::Error)
-        throw PinsolaError(QStringLiteral("Cannot print on %1").arg(printer.printerName()));
+        throw PinsolaError(tr("Cannot print on %1").arg(printer.printerName()));
 }
 
 void TMainForm::KeepCurrentPicture() {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "linefile/Settings.h"
+#include "paths/ProgramPaths.h"
 #include "types/TColor.h"
 #include "ui/ButtonPictures.h"
+#include "ui/PinsolaAccessibility.h"
 #include "workfolder/PictureBook.h"
 
 #include <QList>
-#include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 
 class RegionFocus;
 class CaptionPanel;
+class ControlGroup;
 class ImageView;
 class PalettePanel;
 class QKeySequence;
@@ -25,13 +27,12 @@ class ScanController;
 enum class RegionStep;
 enum class KeyCommand;
 
-// What start-up needs from the process: where the program lives, its arguments, the screen and
-// the environment that places an installed program's folders.
+// What start-up hands the window: the program's folders (StartupPaths), its arguments and the
+// screen.
 struct StartupParams {
-    QString ProgramDir; // ends in "/"
+    ProgramPaths Paths;
     QStringList Arguments;
     QSize Screen;
-    QProcessEnvironment Environment{};
 };
 
 // The colouring book's full-screen window. Its constructor is the start-up sequence and throws
@@ -88,7 +89,7 @@ private:
     void MoveTo(PictureBook::Direction direction);
     void SetCurrentColor(TColor color);
     void BuildBarButtons();
-    QToolButton* AddBarButton(const QString& name, BarButton kind,
+    QToolButton* AddBarButton(const QString& name, const QString& spokenName, BarButton kind,
                               const std::function<void()>& click);
     void AddShortcut(const QKeySequence& keys, const std::function<void()>& action);
     // Shows a change of the picture, and saves it at once when so configured.
@@ -103,11 +104,11 @@ private:
     // The current picture's name for screen readers: its file name without the extension.
     QString PictureName() const;
 
-    QWidget* Panel1_ = nullptr;
+    ControlGroup* Panel1_ = nullptr;
     PalettePanel* PaintBox1_ = nullptr;
     CaptionPanel* Panel2_ = nullptr;
     ImageView* Image1_ = nullptr;
-    QWidget* Panel3_ = nullptr;
+    ControlGroup* Panel3_ = nullptr;
     QToolButton* SpeedButton1_ = nullptr;
     QToolButton* SpeedButton2_ = nullptr;
     QLabel* Label1_ = nullptr;
@@ -115,6 +116,7 @@ private:
     QToolButton* saveButton_ = nullptr;
     RegionFocus* focus_ = nullptr;
     ScanController* scan_ = nullptr;
+    ScreenReaderNames spokenNames_;
 
     QString TemplateDir_;
     PictureBook book_;

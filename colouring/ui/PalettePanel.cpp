@@ -61,19 +61,8 @@ bool PalettePanel::event(QEvent* event) {
 // A tap picks the swatch under it, as a click does; more fingers, or one that slides, pick
 // nothing.
 void PalettePanel::Touch(QTouchEvent* event) {
-    if (event->type() == QEvent::TouchBegin) {
-        touch_ = {};
-        touchStarted_ = event->timestamp();
-    }
-    if (event->type() == QEvent::TouchCancel) {
-        touch_.Moved = true;
-        return;
-    }
-    touch_.MostPoints = std::max(touch_.MostPoints, int(event->points().size()));
-    touch_.Milliseconds = qint64(event->timestamp() - touchStarted_);
-    for (const QEventPoint& point : event->points())
-        touch_.Moved = touch_.Moved || IsDrag(point.pressPosition(), point.position());
-    if (event->type() != QEvent::TouchEnd || TouchEnded(touch_) != TouchOutcome::Tap)
+    if (!touch_.Follow(event) || event->type() != QEvent::TouchEnd ||
+        TouchEnded(touch_.Track()) != TouchOutcome::Tap)
         return;
     const QPoint p = event->points().front().pressPosition().toPoint();
     if (const auto entry = Geometry().EntryAt(p.x(), p.y(), swatchHeight_))

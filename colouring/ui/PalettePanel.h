@@ -2,7 +2,7 @@
 
 #include "palette/PaletteGeometry.h"
 #include "types/TColor.h"
-#include "zoom/PressOrDrag.h"
+#include "ui/TouchEvents.h"
 
 #include <QWidget>
 
@@ -18,7 +18,6 @@ public:
     PalettePanel(const SettingsState& settings, std::function<TColor()> currentColor,
                  QWidget* parent);
 
-    std::int32_t SwatchHeight() const { return swatchHeight_; }
     // Where the swatches and the disc lie at the panel's present size.
     PaletteGeometry Geometry() const;
     // Repaints only the disc, after the current colour changed.
@@ -45,6 +44,5 @@ private:
     const SettingsState& settings_;
     std::function<TColor()> currentColor_;
     std::int32_t swatchHeight_ = 50;
-    TouchTrack touch_;
-    quint64 touchStarted_ = 0;
+    TouchFollower touch_;
 };

@@ -1,8 +1,11 @@
 #include "ui/PinsolaAccessibility.h"
 
 #include "access/ColorNames.h"
+#include "ui/ControlGroup.h"
 #include "ui/ImageView.h"
+#include "ui/MainForm.h"
 #include "ui/PalettePanel.h"
+#include "ui/ScanFrame.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -43,7 +46,8 @@ public:
         if (!panel_ || t != QAccessible::Name)
             return {};
         if (IsDisc())
-            return QStringLiteral("Aktuální barva: ") + ColorName(panel_->CurrentColor());
+            //: Screen readers' name for the disc that shows the current colour; %1 is its name
+            return PalettePanel::tr("Aktuální barva: %1").arg(ColorName(panel_->CurrentColor()));
         return ColorName(panel_->Entry(index_));
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -135,25 +139,31 @@ private:
     ImageView* view_;
 };
 
-QAccessibleInterface* PinsolaRoles(const QString& className, QObject* object) {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("TMainForm"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("PalettePanel"))
-        return new PaletteAccessible(static_cast<PalettePanel*>(widget));
-    if (className == QLatin1String("ImageView"))
-        return new PictureAccessible(static_cast<ImageView*>(widget));
-    // The panels and the frame are plain widgets to Qt's type system.
-    if (className != QLatin1String("QWidget"))
-        return nullptr;
-    const QString name = object->objectName();
-    if (name == QLatin1String("Panel1") || name == QLatin1String("Panel2") ||
-        name == QLatin1String("Panel3"))
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
-    if (name == QLatin1String("ScanFrame"))
-        return new QAccessibleWidget(widget, QAccessible::Indicator);
+// The scanning frame: where the switch acts now. One frame, named by its kind.
+class ScanFrameAccessible : public QAccessibleWidget {
+public:
+    explicit ScanFrameAccessible(ScanFrame* frame)
+        : QAccessibleWidget(frame, QAccessible::Indicator) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            //: Screen readers' name for the frame that scanning moves from item to item
+            return ScanFrame::tr("Výběr");
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Chosen by the control's class, so that the compiler sees each link.
+QAccessibleInterface* PinsolaRoles(const QString&, QObject* object) {
+    if (auto* form = qobject_cast<TMainForm*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* panel = qobject_cast<PalettePanel*>(object))
+        return new PaletteAccessible(panel);
+    if (auto* view = qobject_cast<ImageView*>(object))
+        return new PictureAccessible(view);
+    if (auto* group = qobject_cast<ControlGroup*>(object))
+        return new QAccessibleWidget(group, QAccessible::Grouping);
+    if (auto* frame = qobject_cast<ScanFrame*>(object))
+        return new ScanFrameAccessible(frame);
     return nullptr;
 }
 
@@ -163,23 +173,14 @@ void InstallPinsolaAccessibility() {
     QAccessible::installFactory(PinsolaRoles);
 }
 
-void NamePinsolaControls(QWidget* mainForm) {
-    const std::pair<const char*, QString> names[] = {
-        {"Panel1", QStringLiteral("Barvy")},
-        {"PaintBox1", QStringLiteral("Paleta")},
-        {"Panel2", QStringLiteral("Kreslicí plocha")},
-        {"Image1", QStringLiteral("Obrázek")},
-        {"Panel3", QStringLiteral("Tlačítka")},
-        {"SpeedButton1", QStringLiteral("Předchozí obrázek")},
-        {"SpeedButton2", QStringLiteral("Další obrázek")},
-        {"UndoButton", QStringLiteral("Zpět")},
-        {"PrintButton", QStringLiteral("Tisk")},
-        {"SaveButton", QStringLiteral("Uložit obrázek")},
-        {"ScanFrame", QStringLiteral("Výběr")},
-    };
-    for (const auto& [control, name] : names)
-        if (auto* widget = mainForm->findChild<QWidget*>(QLatin1String(control)))
-            widget->setAccessibleName(name);
+void ScreenReaderNames::Add(QWidget* control, const QString& name) {
+    names_.emplace_back(control, name);
+}
+
+void ScreenReaderNames::Give() {
+    for (const auto& [control, name] : names_)
+        if (control)
+            control->setAccessibleName(name);
 }
 
 void TellDescriptionChanged(QWidget* picture) {

@@ -6,7 +6,6 @@
 #include "regions/PaintFocusMark.h"
 #include "ui/ImageView.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QWindow>
@@ -21,7 +20,6 @@ RegionFocus::RegionFocus(const DrawingArea& area, ImageView* view)
         if (shown_)
             view_->SetMark(MarkBand(*map_, *marked_, view_->MarkThickness()));
     });
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 const RegionMap& RegionFocus::Map() {
@@ -91,6 +89,7 @@ std::optional<QPoint> RegionFocus::MarkedPoint() {
 }
 
 void RegionFocus::ShowMark() {
+    WatchPointer();
     const PictureRegion& region = Map().Regions()[*marked_];
     view_->ShowPictureRect(region.Bounds, region.Anchor);
     view_->SetMark(MarkBand(*map_, *marked_, view_->MarkThickness()));
@@ -135,6 +134,14 @@ QString RegionFocus::Description(const QString& pictureName) {
         focused = FocusedRegion{int(at - order.begin()) + 1, Map().Regions()[*marked_].Color};
     }
     return PictureDescription(pictureName, pictureName.isEmpty() ? 0 : Map().Count(), focused);
+}
+
+void RegionFocus::WatchPointer() {
+    QWindow* window = view_->window()->windowHandle();
+    if (!hideOnPointer_ || !window || window == watched_)
+        return;
+    window->installEventFilter(this);
+    watched_ = window;
 }
 
 // Moving the mouse hides the mark until the next key press.

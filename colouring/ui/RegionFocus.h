@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -12,6 +13,7 @@
 
 class DrawingArea;
 class ImageView;
+class QWindow;
 
 // The keyboard's focus mark on the picture's regions. The regions are found when first asked for
 // after the picture changed, never while a picture is being shown. The mark is drawn by the view,
@@ -56,6 +58,9 @@ protected:
 
 private:
     void ShowMark();
+    // Pointer moves hide the mark: they are watched on the view's window, which exists once the
+    // window shows, as it does before any mark.
+    void WatchPointer();
 
     const DrawingArea& area_;
     ImageView* view_;
@@ -68,4 +73,5 @@ private:
     bool hideOnPointer_ = true;
     // Where the pointer was when the mark showed: only a move away from there hides it.
     QPointF pointer_;
+    QPointer<QWindow> watched_;
 };

@@ -2,6 +2,7 @@
 
 #include "errorbox/ErrorBox.h"
 #include "paths/ProgramPaths.h"
+#include "translations/ProgramTranslations.h"
 #include "ui/MainForm.h"
 #include "ui/RaiseRequests.h"
 #include "workfolder/WorkFolderLock.h"
@@ -27,9 +28,18 @@ QStringList ProgramArguments(int argc, char* argv[]) {
 
 // Only a terminal shows this; on the desktop, the window coming to the front says it.
 void ReportSecondStart(const QString& workDir, bool raised) {
-    std::fprintf(stderr, "pinsola: already running on the work folder %s; %s\n",
-                 qPrintable(QDir::toNativeSeparators(workDir)),
-                 raised ? "its window was brought to the front" : "it did not answer");
+    const QString folder = QDir::toNativeSeparators(workDir);
+    const QString text =
+        raised ? QCoreApplication::translate(
+                     "RunPinsola",
+                     "pinsola: already running on the work folder %1; its window was brought "
+                     "to the front")
+                     .arg(folder)
+               : QCoreApplication::translate(
+                     "RunPinsola", "pinsola: already running on the work folder %1; it did not "
+                                   "answer")
+                     .arg(folder);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
 } // namespace
@@ -44,21 +54,20 @@ int RunPinsola(int argc, char* argv[]) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Pinsola"));
+    InstallProgramTranslations(QStringLiteral("pinsola"));
 
-    StartupParams params;
-    params.ProgramDir = QApplication::applicationDirPath() + QLatin1Char('/');
-    params.Arguments = ProgramArguments(argc, argv);
-    params.Screen = QGuiApplication::primaryScreen()->size();
-    params.Environment = QProcessEnvironment::systemEnvironment();
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const StartupParams params{
+        StartupPaths(QApplication::applicationDirPath() + QLatin1Char('/'), environment),
+        ProgramArguments(argc, argv), QGuiApplication::primaryScreen()->size()};
 
     // One program per work folder, in either mode: a second would empty the first one's work, or
     // write over it. The lock is taken before anything in the folder changes.
-    const ProgramPaths paths = ResolveProgramPaths(params.ProgramDir, params.Environment);
-    CreateWorkFolder(paths);
-    const WorkFolderLock lock(paths.WorkDir);
-    const QString socketName = RaiseSocketName(paths.WorkDir, params.Environment);
+    const QString& workDir = params.Paths.WorkDir;
+    const WorkFolderLock lock(workDir);
+    const QString socketName = RaiseSocketName(workDir, environment);
     if (lock.Result() == WorkFolderLock::Outcome::HeldElsewhere) {
-        ReportSecondStart(paths.WorkDir, AskToRaise(socketName));
+        ReportSecondStart(workDir, AskToRaise(socketName));
         return 0;
     }
     std::optional<RaiseServer> raiser;

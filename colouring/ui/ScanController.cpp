@@ -6,8 +6,8 @@
 #include "ui/RegionFocus.h"
 #include "ui/ScanFrame.h"
 
-#include <QCoreApplication>
 #include <QToolButton>
+#include <QWindow>
 
 ScanController::ScanController(int stepMilliseconds, Targets targets, QWidget* window)
     : QObject(window), targets_(std::move(targets)), window_(window),
@@ -20,7 +20,6 @@ ScanController::ScanController(int stepMilliseconds, Targets targets, QWidget* w
         timer_.start();
     });
     targets_.Focus->ServeScanning();
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 QList<QToolButton*> ScanController::Shown(const QList<QToolButton*>& buttons) const {
@@ -50,6 +49,9 @@ ScanCounts ScanController::Counts() const {
 }
 
 void ScanController::Start() {
+    // The window system hands each press to the window before any of its widgets.
+    if (QWindow* window = window_->windowHandle())
+        window->installEventFilter(this);
     MoveTo(FirstScanItem(Counts()));
     timer_.start();
 }
@@ -114,7 +116,7 @@ void ScanController::Highlight() {
 }
 
 // A press of the mouse or a touch anywhere on the window is the switch, and nothing else.
-bool ScanController::eventFilter(QObject* watched, QEvent* event) {
+bool ScanController::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -126,8 +128,6 @@ bool ScanController::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
-    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_)
-        return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
         event->type() == QEvent::TouchBegin)
         RunHandler(window_, [this] { Press(); });

@@ -34,7 +34,8 @@ public:
 
     ScanController(int stepMilliseconds, Targets targets, QWidget* window);
 
-    // Highlights the first item and starts stepping.
+    // Highlights the first item and starts stepping; from now on every press on the shown window
+    // is the switch.
     void Start();
     // The switch: acts on the highlighted item, then goes on from the next group.
     void Press();

@@ -1,19 +1,4 @@
 #include "durablefiles/DurableSteps.h"
 
-namespace {
-
-DurableStepWatcher& Watcher() {
-    static DurableStepWatcher watcher;
-    return watcher;
-}
-
-} // namespace
-
-void WatchDurableSteps(DurableStepWatcher watcher) {
-    Watcher() = std::move(watcher);
-}
-
-void ReportDurableStep(DurableStep step, const QString& path) {
-    if (Watcher())
-        Watcher()(step, path);
-}
+// Alone in its object file, so that a definition linked ahead of this library replaces it.
+void ReportDurableStep(DurableStep, const QString&) {}

@@ -2,17 +2,11 @@
 
 #include <QString>
 
-#include <functional>
-
 // The steps by which the durable-write helpers see a change onto the disk: a file's bytes
 // synced, and a folder synced after files were moved into it.
 enum class DurableStep { FileSynced, FolderSynced };
 
-using DurableStepWatcher = std::function<void(DurableStep step, const QString& path)>;
-
-// For tests: calls watcher at once, in the thread that took the step, with each step taken from
-// now on and the path of its file or folder. An empty watcher ends the watch.
-void WatchDurableSteps(DurableStepWatcher watcher);
-
-// Tells the watcher, if there is one, of a step just taken.
+// Called with each step just taken and the path of its file or folder. The programs link the
+// silent one in this library; tests that watch the steps link their own ahead of it
+// ("support/DurableStepWatch.h").
 void ReportDurableStep(DurableStep step, const QString& path);

@@ -3,7 +3,7 @@
 #include "errorbox/ErrorBox.h"
 #include "model/DeveloperForms.h"
 #include "model/NearestCssName.h"
-#include "window/AccessibleNames.h"
+#include "window/AccessibleRoles.h"
 #include "window/ColorConversion.h"
 #include "window/ContrastDialog.h"
 #include "window/CustomColors.h"

@@ -32,7 +32,7 @@ private slots:
         WriteBmp(Path("t.bmp"), SolidImage(640, 480, White));
         DrawingArea area;
         area.Canvas().SetBrushColor(Red);
-        QVERIFY(area.LoadPicture(Path("t.bmp"), true, 914, 711));
+        QVERIFY(area.LoadTemplate(Path("t.bmp"), 914, 711));
         const QImage& image = area.Canvas().Image();
         QCOMPARE(image.size(), QSize(914, 711));
         QCOMPARE(image.format(), QImage::Format_BGR888);
@@ -70,7 +70,7 @@ private slots:
             for (int x = 0; x < source.width(); ++x)
                 sourceColors.insert(PixelAt(source, x, y));
         DrawingArea area;
-        QVERIFY(area.LoadPicture(Path("s.bmp"), true, 500, 400));
+        QVERIFY(area.LoadTemplate(Path("s.bmp"), 500, 400));
         const TRect r = area.PictureRect();
         const QImage& image = area.Canvas().Image();
         // Inside the frame every pixel is one of the source's colours.
@@ -171,11 +171,11 @@ private slots:
         QDir(dir_.path()).mkdir("folder.bmp");
 
         DrawingArea area;
-        QVERIFY(area.LoadPicture(Path("ok.bmp"), true, 200, 100));
+        QVERIFY(area.LoadTemplate(Path("ok.bmp"), 200, 100));
         area.Canvas().SetBrushColor(Red);
         const QImage before = area.Canvas().Image();
         const TRect rect = area.PictureRect();
-        QVERIFY(!area.LoadPicture(name.isEmpty() ? QString() : Path(name), true, 300, 300));
+        QVERIFY(!area.LoadTemplate(name.isEmpty() ? QString() : Path(name), 300, 300));
         QCOMPARE(area.Canvas().Image(), before);
         QCOMPARE(area.PictureRect(), rect);
         QCOMPARE(area.Canvas().BrushColor(), Red);
@@ -208,7 +208,7 @@ private slots:
             frame.write(frameBytes);
         }
         DrawingArea area;
-        QVERIFY(area.LoadPicture(Path("w.bmp"), false, 300, 200));
+        QVERIFY(area.LoadWorkCopy(Path("w.bmp"), ReadFrameFile(Path("w.bmp.~rt")), 300, 200));
         QCOMPARE(area.PictureRect(), expectedRect);
         QCOMPARE(area.Canvas().BrushColor(), BackgroundColor);
         const QImage& image = area.Canvas().Image();
@@ -231,20 +231,20 @@ private slots:
         WriteBmp(Path("2.bmp"), second);
         WriteBmp(Path("t.bmp"), StripedPicture(150, 100));
         DrawingArea templateOnly;
-        QVERIFY(templateOnly.LoadPicture(Path("t.bmp"), true, 300, 200));
+        QVERIFY(templateOnly.LoadTemplate(Path("t.bmp"), 300, 200));
         QFile::remove(Path("1.bmp.~rt"));
         QFile::remove(Path("2.bmp.~rt"));
         DrawingArea area;
-        QVERIFY(area.LoadPicture(Path("1.bmp"), false, 300, 200));
+        QVERIFY(area.LoadWorkCopy(Path("1.bmp"), std::nullopt, 300, 200));
         const QImage kept = area.Canvas().Image();
         for (int round = 0; round < 3; ++round) {
-            QVERIFY(area.LoadPicture(Path("2.bmp"), false, 300, 200));
+            QVERIFY(area.LoadWorkCopy(Path("2.bmp"), std::nullopt, 300, 200));
             QCOMPARE(area.Canvas().Image(), second);
             area.Canvas().SetBrushColor(Red);
             QVERIFY(!area.Click(0, 0).isEmpty());
-            QVERIFY(area.LoadPicture(Path("t.bmp"), true, 300, 200));
+            QVERIFY(area.LoadTemplate(Path("t.bmp"), 300, 200));
             QCOMPARE(area.Canvas().Image(), templateOnly.Canvas().Image());
-            QVERIFY(area.LoadPicture(Path("1.bmp"), false, 300, 200));
+            QVERIFY(area.LoadWorkCopy(Path("1.bmp"), std::nullopt, 300, 200));
             QCOMPARE(area.Canvas().Image(), first);
         }
         QCOMPARE(kept, first);
@@ -257,7 +257,7 @@ private slots:
         frame.write(QByteArray::fromHex("0a000000050000001400000010000000")); // (10, 5, 20, 16)
         frame.close();
         DrawingArea area;
-        QVERIFY(area.LoadPicture(Path("w.bmp"), false, 40, 30));
+        QVERIFY(area.LoadWorkCopy(Path("w.bmp"), ReadFrameFile(Path("w.bmp.~rt")), 40, 30));
         area.Canvas().SetBrushColor(Red);
         for (const QPoint p : {QPoint(20, 10), QPoint(10, 16), QPoint(9, 10), QPoint(15, 4)})
             QVERIFY2(area.Click(p.x(), p.y()).isEmpty(),
@@ -271,7 +271,7 @@ private slots:
     void greyCurrentColorTurnsARegionIntoOutline() {
         WriteBmp(Path("t.bmp"), SolidImage(50, 50, White));
         DrawingArea area;
-        QVERIFY(area.LoadPicture(Path("t.bmp"), true, 50, 50));
+        QVERIFY(area.LoadTemplate(Path("t.bmp"), 50, 50));
         area.Canvas().SetBrushColor(0x808080);
         QVERIFY(!area.Click(25, 25).isEmpty());
         area.Canvas().SetBrushColor(Red);

@@ -1,5 +1,5 @@
-#include "durablefiles/DurableSteps.h"
 #include "output/KeepPicture.h"
+#include "support/DurableStepWatch.h"
 #include "support/PermissionsEnforced.h"
 #include "support/TestPictures.h"
 #include "types/PinsolaError.h"

@@ -14,17 +14,7 @@
 
 namespace {
 
-constexpr int Columns = 6, Rows = 4, Cell = 40, Line = 4;
-
-// The middle of a grid cell in the drawing area, where the template shows it.
-QPoint CellCentre(const TMainForm& form, int column, int row) {
-    const TRect& r = form.Area().PictureRect();
-    const QImage grid = GridPicture(Columns, Rows, Cell, Line);
-    const double x = Line + column * (Cell + Line) + Cell / 2.0;
-    const double y = Line + row * (Cell + Line) + Cell / 2.0;
-    return QPoint(int(r.Left + x * (r.Right - r.Left) / grid.width()),
-                  int(r.Top + y * (r.Bottom - r.Top) / grid.height()));
-}
+constexpr GridShape Grid{6, 4, 40, 4};
 
 void Press(TMainForm& form, Qt::Key key, int times = 1,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -32,15 +22,11 @@ void Press(TMainForm& form, Qt::Key key, int times = 1,
         QTest::keyClick(&form, key, modifiers);
 }
 
-ImageView* View(const TMainForm& form) {
-    return Child<ImageView>(form, "Image1");
-}
-
 // A palette of white and then as many other colours as the grid has cells.
 QByteArray Colors() {
     QByteArray settings =
-        "pocet_barev=" + QByteArray::number(Columns * Rows + 2) + "\nbarva=16777215\n";
-    for (int i = 1; i <= Columns * Rows + 1; ++i)
+        "pocet_barev=" + QByteArray::number(Grid.Columns * Grid.Rows + 2) + "\nbarva=16777215\n";
+    for (int i = 1; i <= Grid.Columns * Grid.Rows + 1; ++i)
         settings += "barva=" + QByteArray::number(0x2000F0 + i * 0x0509F7 % 0x7F7F7F) + "\n";
     return settings;
 }
@@ -48,9 +34,9 @@ QByteArray Colors() {
 // The cells row by row, each row in the direction the snake goes.
 QList<QPoint> SnakeOrder() {
     QList<QPoint> cells;
-    for (int row = 0; row < Rows; ++row)
-        for (int i = 0; i < Columns; ++i)
-            cells << QPoint(row % 2 == 0 ? i : Columns - 1 - i, row);
+    for (int row = 0; row < Grid.Rows; ++row)
+        for (int i = 0; i < Grid.Columns; ++i)
+            cells << QPoint(row % 2 == 0 ? i : Grid.Columns - 1 - i, row);
     return cells;
 }
 
@@ -68,7 +54,7 @@ class TestKeyboardColoring : public QObject {
 private slots:
     void init() {
         folder_ = std::make_unique<ProgramFolder>();
-        WriteBmp(folder_->Templates() + "a.bmp", GridPicture(Columns, Rows, Cell, Line));
+        WriteBmp(folder_->Templates() + "a.bmp", GridPicture(Grid));
         WriteBmp(folder_->Templates() + "b.bmp", TwoRooms(QSize(300, 200)));
     }
 
@@ -79,8 +65,8 @@ private slots:
         QVERIFY(keys);
         Press(*keys, Qt::Key_Right); // the mark shows, nearest the centre
         QVERIFY(View(*keys)->HasMark());
-        Press(*keys, Qt::Key_Up, Rows);
-        Press(*keys, Qt::Key_Left, Columns);
+        Press(*keys, Qt::Key_Up, Grid.Rows);
+        Press(*keys, Qt::Key_Left, Grid.Columns);
         const QList<QPoint> cells = SnakeOrder();
         for (int i = 0; i < cells.size(); ++i) {
             Press(*keys, Qt::Key_Tab);
@@ -95,11 +81,11 @@ private slots:
         QVERIFY(clicks);
         for (int i = 0; i < cells.size(); ++i) {
             PickColor(*clicks, i + 1);
-            ClickPicture(*clicks, CellCentre(*clicks, cells[i].x(), cells[i].y()));
+            ClickPicture(*clicks, CellCentre(*clicks, Grid, cells[i].x(), cells[i].y()));
         }
         QCOMPARE(keys->Area().Canvas().Image(), clicks->Area().Canvas().Image());
         for (int i = 0; i < cells.size(); ++i) {
-            const QPoint centre = CellCentre(*keys, cells[i].x(), cells[i].y());
+            const QPoint centre = CellCentre(*keys, Grid, cells[i].x(), cells[i].y());
             QCOMPARE(keys->Area().Canvas().PixelColor(centre.x(), centre.y()),
                      keys->Settings().Palette[std::size_t(i) + 1]);
         }
@@ -198,7 +184,7 @@ private slots:
         QTest::mouseMove(View(*form), QPoint(30, 30));
         QTRY_VERIFY(!View(*form)->HasMark());
         PickColor(*form, 4);
-        ClickPicture(*form, CellCentre(*form, 0, 3));
+        ClickPicture(*form, CellCentre(*form, Grid, 0, 3));
         Press(*form, Qt::Key_Down);
         QVERIFY(View(*form)->HasMark());
         QCOMPARE(View(*form)->Description(), described);

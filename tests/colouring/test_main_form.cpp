@@ -93,10 +93,10 @@ private slots:
             QVERIFY(Child(form, "Panel1")->isVisible() && Child(form, "Panel2")->isVisible());
             QCOMPARE(form.CurrentFile(), form.TemplateDir() + "a.bmp");
         };
-        TMainForm started(StartupParams{folder_->Path(), {}, screen});
+        TMainForm started(StartupParams{StartupPaths(folder_->Path(), {}), {}, screen});
         started.ShowAtStart();
         look(started);
-        TMainForm shown(StartupParams{folder_->Path(), {}, screen});
+        TMainForm shown(StartupParams{StartupPaths(folder_->Path(), {}), {}, screen});
         shown.show();
         look(shown);
         QCOMPARE(Child<QLabel>(started, "Label1")->text(), Child<QLabel>(shown, "Label1")->text());
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QString, named);
         folder_ = std::make_unique<ProgramFolder>(templates, work);
         try {
-            TMainForm form(StartupParams{folder_->Path(), {}, {1024, 768}});
+            TMainForm form(StartupParams{StartupPaths(folder_->Path(), {}), {}, {1024, 768}});
             QFAIL("start-up succeeded");
         } catch (const PinsolaError& error) {
             QVERIFY(QString::fromStdString(error.what()).contains(folder_->Path() + named));

@@ -60,11 +60,12 @@ private slots:
         QCOMPARE(QDir(folder_->Work()).entryList(QDir::Files).size(), 6);
     }
 
-    // The colouring of a picture comes back when the book returns to it.
+    // The colouring of a picture comes back when the book returns to it, framed as before.
     void workComesBackAfterAMove() {
         PictureBook book;
         OpenThree(book);
-        const TRect& picture = book.Area().PictureRect();
+        const TRect picture = book.Area().PictureRect();
+        QVERIFY(picture != (TRect{0, 0, AreaWidth, AreaHeight}));
         const QPoint inside((picture.Left + picture.Right) / 2, (picture.Top + picture.Bottom) / 2);
         book.Area().Canvas().SetBrushColor(Red);
         QVERIFY(!book.Area().Click(inside.x(), inside.y()).isEmpty());
@@ -73,6 +74,7 @@ private slots:
         QVERIFY(book.Area().Canvas().Image() != colored);
         book.Move(PictureBook::Direction::Previous, AreaWidth, AreaHeight);
         QCOMPARE(book.Area().Canvas().Image(), colored);
+        QCOMPARE(book.Area().PictureRect(), picture);
     }
 
     void closeClearsOrSaves_data() {

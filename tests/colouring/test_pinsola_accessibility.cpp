@@ -8,6 +8,7 @@
 #include "support/PinsolaWindow.h"
 #include "support/ProgramFolder.h"
 #include "support/TestPictures.h"
+#include "translations/ProgramTranslations.h"
 #include "ui/PalettePanel.h"
 #include "ui/RegionFocus.h"
 
@@ -60,9 +61,11 @@ class TestPinsolaAccessibility : public QObject {
     }
 
 private slots:
+    void initTestCase() { InstallSourcePlurals(QStringLiteral("pinsola")); }
+
     void init() {
         folder_ = std::make_unique<ProgramFolder>();
-        WriteBmp(folder_->Templates() + "mřížka.bmp", GridPicture(6, 4, 40, 4));
+        WriteBmp(folder_->Templates() + "mřížka.bmp", GridPicture({6, 4, 40, 4}));
         WriteBmp(folder_->Templates() + "pokoje.bmp", TwoRooms(QSize(300, 200)));
     }
 
@@ -97,7 +100,8 @@ private slots:
         QCOMPARE(palette->child(1)->text(QAccessible::Name), QString("žlutá"));
         QCOMPARE(palette->indexOfChild(red), 4);
         auto* panel = Child<PalettePanel>(*form, "PaintBox1");
-        const TRect swatch = panel->Geometry().Swatch(4, panel->SwatchHeight());
+        const PaletteGeometry geometry = panel->Geometry();
+        const TRect swatch = geometry.Swatch(4, geometry.SwatchHeight());
         QVERIFY(red->rect().contains(panel->mapToGlobal(
             QPoint((swatch.Left + swatch.Right) / 2, (swatch.Top + swatch.Bottom) / 2))));
         red->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -79,9 +79,11 @@ private slots:
         QCOMPARE(PixelAt(area, 200, y), White);
         QCOMPARE(Highlighted(*form), Item(ScanGroup::Palette, 0));
 
-        // A click anywhere is the switch: here on the left room, while a swatch is highlighted.
+        // A click anywhere is the switch: here on the left room, while a swatch is highlighted,
+        // handed to the window as the window system hands it.
         QTRY_COMPARE_WITH_TIMEOUT(Highlighted(*form), Item(ScanGroup::Palette, 1), Wait);
-        ClickPicture(*form, {200, y});
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                          Child(*form, "Image1")->mapTo(form.get(), QPoint(200, y)));
         QCOMPARE(form->CurrentColor(), palette[1]);
         QCOMPARE(PixelAt(area, 200, y), White);
         QCOMPARE(Highlighted(*form), Item(ScanGroup::Regions, 0));

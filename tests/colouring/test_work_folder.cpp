@@ -1,5 +1,6 @@
-#include "durablefiles/DurableSteps.h"
+#include "support/DurableStepWatch.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
 #include "support/TestPictures.h"
 #include "types/PinsolaError.h"
 #include "workfolder/FileListing.h"
@@ -19,11 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(

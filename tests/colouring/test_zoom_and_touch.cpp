@@ -19,11 +19,7 @@
 
 namespace {
 
-constexpr int Columns = 6, Rows = 4, Cell = 40, Line = 4;
-
-ImageView* View(const TMainForm& form) {
-    return Child<ImageView>(form, "Image1");
-}
+constexpr GridShape Grid{6, 4, 40, 4};
 
 // Ctrl and the wheel turned by notches (negative: towards the user) over the view.
 void CtrlWheel(ImageView* view, QPoint at, int notches) {
@@ -35,15 +31,6 @@ void CtrlWheel(ImageView* view, QPoint at, int notches) {
 // Where the view shows the picture pixel now.
 QPoint OnScreen(const ImageView* view, QPoint picture) {
     return view->Zoom().OnScreen(QRect(picture, QSize(1, 1))).topLeft();
-}
-
-QPoint CellCentre(const TMainForm& form, int column, int row) {
-    const TRect& r = form.Area().PictureRect();
-    const QImage grid = GridPicture(Columns, Rows, Cell, Line);
-    const double x = Line + column * (Cell + Line) + Cell / 2.0;
-    const double y = Line + row * (Cell + Line) + Cell / 2.0;
-    return QPoint(int(r.Left + x * (r.Right - r.Left) / grid.width()),
-                  int(r.Top + y * (r.Bottom - r.Top) / grid.height()));
 }
 
 // A press and a release of the left button at the same point.
@@ -72,7 +59,7 @@ class TestZoomAndTouch : public QObject {
 private slots:
     void init() {
         folder_ = std::make_unique<ProgramFolder>();
-        WriteBmp(folder_->Templates() + "a.bmp", GridPicture(Columns, Rows, Cell, Line));
+        WriteBmp(folder_->Templates() + "a.bmp", GridPicture(Grid));
         WriteBmp(folder_->Templates() + "b.bmp", TwoRooms(QSize(300, 200)));
     }
 
@@ -89,7 +76,7 @@ private slots:
         auto form = Start();
         QVERIFY(form);
         const QImage& area = form->Area().Canvas().Image();
-        const QPoint centre = CellCentre(*form, 2, 1);
+        const QPoint centre = CellCentre(*form, Grid, 2, 1);
         QPoint edge = centre;
         while (PixelAt(area, edge.x() - 1, edge.y()) == White)
             edge.rx()--;
@@ -135,7 +122,7 @@ private slots:
         ImageView* view = View(*zoomed);
         const QList<QPoint> cells{{0, 0}, {5, 3}, {2, 2}, {4, 0}, {1, 3}};
         for (int i = 0; i < cells.size(); ++i) {
-            const QPoint at = CellCentre(*zoomed, cells[i].x(), cells[i].y());
+            const QPoint at = CellCentre(*zoomed, Grid, cells[i].x(), cells[i].y());
             QTest::keyClick(zoomed.get(), Qt::Key_0);
             CtrlWheel(view, at, 2 + i % 4);
             PickColor(*zoomed, 1 + i);
@@ -159,7 +146,7 @@ private slots:
         QVERIFY(plain);
         for (int i = 0; i < cells.size(); ++i) {
             PickColor(*plain, 1 + i);
-            ClickPicture(*plain, CellCentre(*plain, cells[i].x(), cells[i].y()));
+            ClickPicture(*plain, CellCentre(*plain, Grid, cells[i].x(), cells[i].y()));
         }
         plain->SaveWork();
         QFile plainFile(folder_->Work() + "a.bmp"), plainFrame(folder_->Work() + "a.bmp.~rt");
@@ -220,8 +207,8 @@ private slots:
             QVERIFY(view->HasMark());
         }
         // Two right and two down from the start, (2, 1) or (3, 1), is (4, 3) or (5, 3).
-        const bool fourth = shown.contains(OnScreen(view, CellCentre(*form, 4, 3)));
-        const bool fifth = shown.contains(OnScreen(view, CellCentre(*form, 5, 3)));
+        const bool fourth = shown.contains(OnScreen(view, CellCentre(*form, Grid, 4, 3)));
+        const bool fifth = shown.contains(OnScreen(view, CellCentre(*form, Grid, 5, 3)));
         QVERIFY(fourth || fifth);
         QVERIFY(!view->Zoom().IsFitted());
     }
@@ -232,7 +219,7 @@ private slots:
         ImageView* view = View(*form);
         QSignalSpy fills(view, &ImageView::MouseDown);
         PickColor(*form, 4);
-        const QPoint at = CellCentre(*form, 1, 1);
+        const QPoint at = CellCentre(*form, Grid, 1, 1);
         QTest::touchEvent(view, TouchScreen()).press(0, at, view);
         QTest::touchEvent(view, TouchScreen()).release(0, at, view);
         QCOMPARE(fills.count(), 1);
@@ -247,7 +234,7 @@ private slots:
         const QImage before = form->Area().Canvas().Image().copy();
         QSignalSpy fills(view, &ImageView::MouseDown);
         PickColor(*form, 4);
-        const QPoint a = CellCentre(*form, 2, 1), b = CellCentre(*form, 3, 2);
+        const QPoint a = CellCentre(*form, Grid, 2, 1), b = CellCentre(*form, Grid, 3, 2);
         // Two fingers that tap and lift.
         QTest::touchEvent(view, TouchScreen()).press(0, a, view).press(1, b, view);
         QTest::touchEvent(view, TouchScreen()).release(0, a, view).release(1, b, view);
@@ -272,8 +259,8 @@ private slots:
         ImageView* view = View(*form);
         const QImage before = form->Area().Canvas().Image().copy();
         QSignalSpy fills(view, &ImageView::MouseDown);
-        const QPoint a = CellCentre(*form, 2, 1), b = CellCentre(*form, 3, 2);
-        const QPoint c = CellCentre(*form, 4, 2);
+        const QPoint a = CellCentre(*form, Grid, 2, 1), b = CellCentre(*form, Grid, 3, 2);
+        const QPoint c = CellCentre(*form, Grid, 4, 2);
         QTest::touchEvent(view, TouchScreen()).press(0, a, view).press(1, b, view);
         QTest::touchEvent(view, TouchScreen()).move(0, a - QPoint(40, 40), view).stationary(1);
         QTest::touchEvent(view, TouchScreen()).stationary(0).stationary(1).press(2, c, view);
@@ -307,7 +294,8 @@ private slots:
         auto* palette = Child<PalettePanel>(*form, "PaintBox1");
         QSignalSpy picks(palette, &PalettePanel::EntryClicked);
         const auto middle = [&](int entry) {
-            const TRect s = palette->Geometry().Swatch(entry, palette->SwatchHeight());
+            const PaletteGeometry geometry = palette->Geometry();
+            const TRect s = geometry.Swatch(entry, geometry.SwatchHeight());
             return QPoint((s.Left + s.Right) / 2, (s.Top + s.Bottom) / 2);
         };
         QTest::touchEvent(palette, TouchScreen()).press(0, middle(5), palette);

@@ -4,6 +4,7 @@
 #include "model/ColorText.h"
 #include "model/DeveloperForms.h"
 #include "model/UnitRgb.h"
+#include "support/RgbColor.h"
 
 #include <QColor>
 #include <QTest>
@@ -17,10 +18,6 @@ namespace {
 // Whole-number hsl() cannot name every colour: read back, a component of it is off by at most this
 // much, over all 16777216 colours.
 constexpr int HslRoundTripError = 5;
-
-TColor Rgb(std::uint32_t rgb) {
-    return MakeColor(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
-}
 
 } // namespace
 

@@ -2,16 +2,9 @@
 // shown for a fail, the four levels it passes or fails, and the second colour's start.
 
 #include "model/Contrast.h"
+#include "support/RgbColor.h"
 
 #include <QTest>
-
-namespace {
-
-TColor Rgb(std::uint32_t rgb) {
-    return MakeColor(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
-}
-
-} // namespace
 
 class TestContrast : public QObject {
     Q_OBJECT

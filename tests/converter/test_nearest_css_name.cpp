@@ -4,16 +4,9 @@
 #include "model/Cielab.h"
 #include "model/CssColorNames.h"
 #include "model/NearestCssName.h"
+#include "support/RgbColor.h"
 
 #include <QTest>
-
-namespace {
-
-TColor Rgb(std::uint32_t rgb) {
-    return MakeColor(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
-}
-
-} // namespace
 
 class TestNearestCssName : public QObject {
     Q_OBJECT

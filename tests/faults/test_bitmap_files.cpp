@@ -43,7 +43,7 @@ QString VariantPath(const QString& name) {
 // The drawing area after loading the bitmap as a work copy, one picture pixel per area pixel.
 QImage DrawnWorkCopy(const QString& path) {
     DrawingArea area;
-    if (!area.LoadPicture(path, false, 9, 6))
+    if (!area.LoadWorkCopy(path, std::nullopt, 9, 6))
         return {};
     return area.Canvas().Image();
 }
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(rgb(4, 1), grey & 0xFFFFFF);
 
         DrawingArea area;
-        QVERIFY(area.LoadPicture(VariantPath(name), false, 9, 6));
+        QVERIFY(area.LoadWorkCopy(VariantPath(name), std::nullopt, 9, 6));
         area.Canvas().SetBrushColor(0x00FF00);
         QCOMPARE(area.Click(2, 1), QRect(1, 1, 3, 4));
         QCOMPARE(area.Canvas().PixelColor(3, 3), TColor(0x00FF00));

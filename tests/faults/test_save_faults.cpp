@@ -2,7 +2,7 @@
 // work copy and its frame file move in together or not at all.
 
 #include "FaultSupport.h"
-#include "durablefiles/DurableSteps.h"
+#include "support/DurableStepWatch.h"
 #include "support/ProgramFolder.h"
 #include "support/SmallDisk.h"
 #include "support/TestPictures.h"

@@ -228,7 +228,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     area.Canvas().SetBrushColor(0x123456);
     const QImage before = area.Canvas().Image();
     const TRect rectBefore = area.PictureRect();
-    const bool loaded = area.LoadPicture(path, isTemplate, width, height);
+    const bool loaded =
+        isTemplate ? area.LoadTemplate(path, width, height)
+                   : area.LoadWorkCopy(path, ReadFrameFile(FrameFilePath(path)), width, height);
     CheckLoad(area, loaded, before, rectBefore, isTemplate, width, height, frame);
     if (loaded)
         CheckRegions(area);

@@ -59,7 +59,7 @@ void CheckPureBlackAndWhiteBitmap(const QString& path) {
 bool FillStaysInside(const QString& path, QSize screen) {
     const QSize size = DrawingAreaFor(screen);
     DrawingArea area;
-    if (!area.LoadPicture(path, true, size.width(), size.height()))
+    if (!area.LoadTemplate(path, size.width(), size.height()))
         return false;
     const TRect r = area.PictureRect();
     const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
@@ -411,18 +411,21 @@ private slots:
 
     // Each is refused within the render limits of the drawing area "Add to Pinsola" converts for
     // without a display, with one line naming the limit it hit, and the next input converts. The
-    // blurs outgrow both limits; which they meet first depends on the processor's speed.
+    // blurs outgrow both limits; which they meet first depends on the processor's speed. On a busy
+    // machine the child may reach the wall-clock limit before its processor time runs out.
     void hostileSvgIsRefusedWithinTheLimits_data() {
         const RenderLimits limits = RenderLimitsFor(DrawingAreaFor({1920, 1080}));
         const QString memory =
             QStringLiteral("needs more than %1 MB to draw").arg(limits.MemoryMegabytes);
         const QString time = QStringLiteral("took longer than %1 s to draw").arg(limits.CpuSeconds);
+        const QString wall =
+            QStringLiteral("took longer than %1 s to draw").arg(limits.WallSeconds);
         const std::vector<QStringList> reasons{
             {"is too large: it embeds a picture of 40000 x 40000 pixels, the limit is 64 "
              "megapixels"},
             {"is too large: it unpacks to more than 256 MB"},
-            {time},
-            {memory, time},
+            {time, wall},
+            {memory, time, wall},
             {memory}};
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("bytes");

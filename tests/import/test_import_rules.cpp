@@ -1,6 +1,5 @@
 // The small rules of pinsola-import: page lists, template names, the templates folder of both
 // layouts, and the size a template gets.
-#include "durablefiles/DurableSteps.h"
 #include "job/StagedWrite.h"
 #include "job/TemplateNames.h"
 #include "paths/ProgramPaths.h"
@@ -8,6 +7,7 @@
 #include "sources/PageLayout.h"
 #include "sources/PageSelection.h"
 #include "sources/VectorSize.h"
+#include "support/DurableStepWatch.h"
 
 #include <QDir>
 #include <QImage>

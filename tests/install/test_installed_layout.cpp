@@ -49,7 +49,7 @@ class TestInstalledLayout : public QObject {
     }
     std::unique_ptr<TMainForm> Start(const QStringList& arguments = {}) {
         return std::make_unique<TMainForm>(
-            StartupParams{Prefix() + "/bin/", arguments, {800, 600}, Environment()});
+            StartupParams{StartupPaths(Prefix() + "/bin/", Environment()), arguments, {800, 600}});
     }
     static QStringList Paths(const FileListing& listing) {
         FileListing copy = listing;

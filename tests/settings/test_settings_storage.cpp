@@ -1,8 +1,8 @@
 #include "SettingsFiles.h"
 #include "document/SettingsLines.h"
 #include "document/SettingsSession.h"
-#include "durablefiles/DurableSteps.h"
 #include "storage/SettingsStorage.h"
+#include "support/DurableStepWatch.h"
 #include "support/PermissionsEnforced.h"
 
 #include <QDir>

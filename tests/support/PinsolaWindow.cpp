@@ -1,5 +1,6 @@
 #include "support/PinsolaWindow.h"
 
+#include "ui/ImageView.h"
 #include "ui/PalettePanel.h"
 
 #include <QFile>
@@ -7,7 +8,8 @@
 
 std::unique_ptr<TMainForm> StartPinsola(const QString& programDir, const QStringList& arguments,
                                         QSize screen) {
-    auto form = std::make_unique<TMainForm>(StartupParams{programDir, arguments, screen});
+    auto form =
+        std::make_unique<TMainForm>(StartupParams{StartupPaths(programDir, {}), arguments, screen});
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
@@ -36,9 +38,23 @@ void ClickPicture(TMainForm& form, QPoint at) {
     QTest::mouseClick(Child(form, "Image1"), Qt::LeftButton, {}, at);
 }
 
+QPoint CellCentre(const TMainForm& form, const GridShape& grid, int column, int row) {
+    const TRect& r = form.Area().PictureRect();
+    const QImage picture = GridPicture(grid);
+    const double x = grid.Line + column * (grid.Cell + grid.Line) + grid.Cell / 2.0;
+    const double y = grid.Line + row * (grid.Cell + grid.Line) + grid.Cell / 2.0;
+    return QPoint(int(r.Left + x * (r.Right - r.Left) / picture.width()),
+                  int(r.Top + y * (r.Bottom - r.Top) / picture.height()));
+}
+
+ImageView* View(const TMainForm& form) {
+    return Child<ImageView>(form, "Image1");
+}
+
 void PickColor(TMainForm& form, int entry) {
     auto* palette = Child<PalettePanel>(form, "PaintBox1");
-    const TRect swatch = palette->Geometry().Swatch(entry, palette->SwatchHeight());
+    const PaletteGeometry geometry = palette->Geometry();
+    const TRect swatch = geometry.Swatch(entry, geometry.SwatchHeight());
     QTest::mouseClick(palette, Qt::LeftButton, {},
                       QPoint((swatch.Left + swatch.Right) / 2, (swatch.Top + swatch.Bottom) / 2));
 }

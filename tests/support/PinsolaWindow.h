@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TestPictures.h"
 #include "ui/MainForm.h"
 
 #include <QByteArray>
@@ -9,6 +10,8 @@
 #include <QStringList>
 
 #include <memory>
+
+class ImageView;
 
 // Drives the colouring program's window as a user would: starts it on a program folder, finds
 // its controls by their designer names, clicks the picture and picks palette colours.
@@ -30,5 +33,9 @@ template <class Control = QWidget> Control* Child(const QWidget& window, const c
 }
 
 void ClickPicture(TMainForm& form, QPoint at);
+// The middle of the cell at column, row of the grid shown as the form's template.
+QPoint CellCentre(const TMainForm& form, const GridShape& grid, int column, int row);
+// The picture's view, Image1.
+ImageView* View(const TMainForm& form);
 // Clicks the middle of the swatch of palette entry as the panel lays it out now.
 void PickColor(TMainForm& form, int entry);

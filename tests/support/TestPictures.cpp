@@ -25,12 +25,13 @@ QImage TwoRooms(QSize size) {
     return image;
 }
 
-QImage GridPicture(int columns, int rows, int cell, int line) {
-    const int pitch = cell + line;
-    QImage image = SolidImage(columns * pitch + line, rows * pitch + line, Black);
+QImage GridPicture(const GridShape& grid) {
+    const int pitch = grid.Cell + grid.Line;
+    QImage image =
+        SolidImage(grid.Columns * pitch + grid.Line, grid.Rows * pitch + grid.Line, Black);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (x % pitch >= line && y % pitch >= line)
+            if (x % pitch >= grid.Line && y % pitch >= grid.Line)
                 SetPixel(image, x, y, White);
     return image;
 }

@@ -17,8 +17,14 @@ TColor PixelAt(const QImage& image, int x, int y);
 void SetPixel(QImage& image, int x, int y, TColor color);
 // Two white rooms side by side, split by a black wall down the middle column (width / 2).
 QImage TwoRooms(QSize size);
-// White cells in a grid of black lines, line pixels wide, the outer ones included: columns x
-// rows areas, each cell x cell pixels.
-QImage GridPicture(int columns, int rows, int cell, int line);
+// A grid of white cells in black lines: Columns x Rows cells, each Cell x Cell pixels, in lines
+// Line pixels wide, the outer ones included.
+struct GridShape {
+    int Columns;
+    int Rows;
+    int Cell;
+    int Line;
+};
+QImage GridPicture(const GridShape& grid);
 // Writes a 24-bit bitmap file; fails the test when it cannot.
 void WriteBmp(const QString& path, const QImage& image);

@@ -2,24 +2,43 @@
 
 #include "bitmap/BitmapFile.h"
 #include "drawing/FitPictureRect.h"
-#include "workfolder/FrameFile.h"
 
 #include <algorithm>
 #include <utility>
 
-bool DrawingArea::LoadPicture(const QString& path, bool isTemplate, int areaWidth, int areaHeight) {
+namespace {
+
+// The picture read is drawn into the area and then let go.
+struct ReleaseAfterDrawing {
+    std::optional<QImage>& Picture;
+    ~ReleaseAfterDrawing() { Picture.reset(); }
+};
+
+} // namespace
+
+bool DrawingArea::ReadPicture(const QString& path) {
     // A load, even a failed one, means another picture: the old steps no longer apply.
     if (history_)
         history_->Clear();
     loadedPicture_ = ReadBitmapFile(path, plainReader_);
-    if (!loadedPicture_)
-        return false;
-    struct Release {
-        std::optional<QImage>& Picture;
-        ~Release() { Picture.reset(); }
-    } release{loadedPicture_};
+    return loadedPicture_.has_value();
+}
 
-    if (!isTemplate && loadedPicture_->format() == QImage::Format_BGR888 &&
+bool DrawingArea::LoadTemplate(const QString& path, int areaWidth, int areaHeight) {
+    if (!ReadPicture(path))
+        return false;
+    const ReleaseAfterDrawing release{loadedPicture_};
+    canvas_.SetSize(areaWidth, areaHeight);
+    DrawTemplate();
+    return true;
+}
+
+bool DrawingArea::LoadWorkCopy(const QString& path, const std::optional<TRect>& frame,
+                               int areaWidth, int areaHeight) {
+    if (!ReadPicture(path))
+        return false;
+    const ReleaseAfterDrawing release{loadedPicture_};
+    if (loadedPicture_->format() == QImage::Format_BGR888 &&
         loadedPicture_->size() == QSize(areaWidth, areaHeight)) {
         // A work copy of the area's size, as saves leave it, becomes the area itself, and the
         // memory it replaces takes the next picture read.
@@ -28,34 +47,33 @@ bool DrawingArea::LoadPicture(const QString& path, bool isTemplate, int areaWidt
         canvas_.SetBrushColor(BackgroundColor);
     } else {
         canvas_.SetSize(areaWidth, areaHeight);
-        DrawPicture(isTemplate);
+        DrawWorkCopy();
     }
-    if (!isTemplate) {
-        if (const auto frame = ReadFrameFile(FrameFilePath(path)))
-            pictureRect_ = *frame;
-    }
+    if (frame)
+        pictureRect_ = *frame;
     return true;
 }
 
-void DrawingArea::DrawPicture(bool isTemplate) {
+void DrawingArea::DrawTemplate() {
     const TRect area{0, 0, canvas_.Width(), canvas_.Height()};
-    if (isTemplate) {
-        const auto fitted = FitPictureRect(loadedPicture_->width(), loadedPicture_->height(),
-                                           area.Right, area.Bottom);
-        if (!fitted)
-            return;
-        pictureRect_ = *fitted;
-        canvas_.SetBrushColor(BackgroundColor);
-        FillAround(pictureRect_);
-        canvas_.StretchDraw(pictureRect_, *loadedPicture_);
-        canvas_.FrameRect(pictureRect_, Black);
-    } else {
-        pictureRect_ = area;
-        canvas_.SetBrushColor(BackgroundColor);
-        FillAround({0, 0, std::min(loadedPicture_->width(), area.Right),
-                    std::min(loadedPicture_->height(), area.Bottom)});
-        canvas_.Draw(0, 0, *loadedPicture_);
-    }
+    const auto fitted =
+        FitPictureRect(loadedPicture_->width(), loadedPicture_->height(), area.Right, area.Bottom);
+    if (!fitted)
+        return;
+    pictureRect_ = *fitted;
+    canvas_.SetBrushColor(BackgroundColor);
+    FillAround(pictureRect_);
+    canvas_.StretchDraw(pictureRect_, *loadedPicture_);
+    canvas_.FrameRect(pictureRect_, Black);
+}
+
+void DrawingArea::DrawWorkCopy() {
+    const TRect area{0, 0, canvas_.Width(), canvas_.Height()};
+    pictureRect_ = area;
+    canvas_.SetBrushColor(BackgroundColor);
+    FillAround({0, 0, std::min(loadedPicture_->width(), area.Right),
+                std::min(loadedPicture_->height(), area.Bottom)});
+    canvas_.Draw(0, 0, *loadedPicture_);
 }
 
 // The picture covers its whole rectangle: only the margins around it need the blue.

@@ -79,3 +79,9 @@ void CreateWorkFolder(const ProgramPaths& paths) {
         if (!QDir().mkdir(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             return;
 }
+
+ProgramPaths StartupPaths(const QString& programDir, const QProcessEnvironment& env) {
+    ProgramPaths paths = ResolveProgramPaths(programDir, env);
+    CreateWorkFolder(paths);
+    return paths;
+}

@@ -38,3 +38,7 @@ QStringList InstalledSettingsFiles(const QString& prefix, const QProcessEnvironm
 // Makes the work folder when the layout asks for it. A folder that cannot be made is left to
 // the listing of the work folder, which reports it like any missing work folder.
 void CreateWorkFolder(const ProgramPaths& paths);
+
+// The folders as start-up finds them, once for the whole program: resolved, and the work folder
+// made when the layout asks for it.
+ProgramPaths StartupPaths(const QString& programDir, const QProcessEnvironment& env);

@@ -1,5 +1,6 @@
 #include "workfolder/PictureBook.h"
 
+#include "workfolder/FrameFile.h"
 #include "workfolder/WorkFolder.h"
 
 #include <QFileInfo>
@@ -25,14 +26,11 @@ void PictureBook::OpenSingle(const QString& picture) {
 }
 
 bool PictureBook::ShowCurrent(int width, int height) {
-    QString path = workDir_ + WorkFileName(currentFile_);
-    FinishInterruptedSave(path);
-    bool isTemplate = false;
-    if (!QFileInfo(path).isFile()) {
-        path = currentFile_;
-        isTemplate = true;
-    }
-    return area_.LoadPicture(path, isTemplate, width, height);
+    const QString workCopy = workDir_ + WorkFileName(currentFile_);
+    FinishInterruptedSave(workCopy);
+    if (!QFileInfo(workCopy).isFile())
+        return area_.LoadTemplate(currentFile_, width, height);
+    return area_.LoadWorkCopy(workCopy, ReadFrameFile(FrameFilePath(workCopy)), width, height);
 }
 
 void PictureBook::SaveWork() const {

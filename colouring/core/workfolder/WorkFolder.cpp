@@ -7,6 +7,7 @@
 #include "workfolder/FileListing.h"
 #include "workfolder/FrameFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -69,7 +70,8 @@ bool IsFileOrFree(const QString& path) {
 }
 
 [[noreturn]] void CannotCreate(const QString& path) {
-    throw PinsolaError(QStringLiteral("Cannot create file %1").arg(path));
+    throw PinsolaError(
+        QCoreApplication::translate("PinsolaError", "Cannot create file %1").arg(path));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "FaultSupport.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QTest>

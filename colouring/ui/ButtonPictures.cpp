@@ -89,15 +89,18 @@ QImage BarButtonPicture(BarButton button) {
     QPainter painter;
     switch (button) {
     case BarButton::Undo:
-        BeginCard(image, painter, QStringLiteral("Zpět"));
+        //: The Undo button's caption, drawn on the button under its picture.
+        BeginCard(image, painter, QCoreApplication::translate("BarButton", "Zpět"));
         DrawUndoArrow(painter);
         break;
     case BarButton::Print:
-        BeginCard(image, painter, QStringLiteral("Tisk"));
+        //: The Print button's caption.
+        BeginCard(image, painter, QCoreApplication::translate("BarButton", "Tisk"));
         DrawPrinter(painter);
         break;
     case BarButton::Save:
-        BeginCard(image, painter, QStringLiteral("Uložit"));
+        //: The Save button's caption.
+        BeginCard(image, painter, QCoreApplication::translate("BarButton", "Uložit"));
         DrawKeptPicture(painter);
         break;
     case BarButton::Pictures:

@@ -35,9 +35,6 @@
 
 namespace {
 
-const QString Credit = QStringLiteral("Pinsola, https://pinsola.example/, Verze:%1 ...   ")
-                           .arg(QStringLiteral(PINSOLA_VERSION));
-
 QFont FormFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
@@ -123,7 +120,8 @@ void TMainForm::BuildAccess() {
 
 void TMainForm::BuildControls() {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Pinsola"));
+    //: The program's name, as the window's title.
+    setWindowTitle(tr("Pinsola"));
     setFont(FormFont());
     QPalette colors = palette();
     colors.setColor(QPalette::Window, ToQColor(BackgroundColor));
@@ -265,8 +263,11 @@ void TMainForm::showEvent(QShowEvent*) {
 void TMainForm::FormShow() {
     ShowPicture();
     SetCurrentColor(settings_.Palette.front());
-    Label1_->setText(Credit +
-                     QStringLiteral("%1x%2 pixelů").arg(Image1_->width()).arg(Image1_->height()));
+    //: The credit line under the palette: the program's web address, its version, and the drawing
+    //: area's width and height in pixels. Keep the spaces: they set the line's layout.
+    Label1_->setText(tr("Pinsola, https://pinsola.example/, Verze:%1 ...   %2x%3 pixelů")
+                         .arg(QStringLiteral(PINSOLA_VERSION), QString::number(Image1_->width()),
+                              QString::number(Image1_->height())));
     // A name given wakes the accessibility bridge, as a shown control does: only now, once the
     // window is on its way and its first picture drawn.
     spokenNames_.Give();
@@ -333,7 +334,7 @@ void TMainForm::PrintCurrentPicture() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintPicture(printer, *picture) || printer.printerState() == QPrinter::Error)
-        throw PinsolaError(QStringLiteral("Cannot print on %1").arg(printer.printerName()));
+        throw PinsolaError(tr("Cannot print on %1").arg(printer.printerName()));
 }
 
 void TMainForm::KeepCurrentPicture() {

@@ -2,6 +2,7 @@
 
 #include "errorbox/ErrorBox.h"
 #include "paths/ProgramPaths.h"
+#include "translations/ProgramTranslations.h"
 #include "ui/MainForm.h"
 #include "ui/RaiseRequests.h"
 #include "workfolder/WorkFolderLock.h"
@@ -27,9 +28,18 @@ QStringList ProgramArguments(int argc, char* argv[]) {
 
 // Only a terminal shows this; on the desktop, the window coming to the front says it.
 void ReportSecondStart(const QString& workDir, bool raised) {
-    std::fprintf(stderr, "pinsola: already running on the work folder %s; %s\n",
-                 qPrintable(QDir::toNativeSeparators(workDir)),
-                 raised ? "its window was brought to the front" : "it did not answer");
+    const QString folder = QDir::toNativeSeparators(workDir);
+    const QString text =
+        raised ? QCoreApplication::translate(
+                     "RunPinsola",
+                     "pinsola: already running on the work folder %1; its window was brought "
+                     "to the front")
+                     .arg(folder)
+               : QCoreApplication::translate(
+                     "RunPinsola", "pinsola: already running on the work folder %1; it did not "
+                                   "answer")
+                     .arg(folder);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
 } // namespace
@@ -44,6 +54,7 @@ int RunPinsola(int argc, char* argv[]) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Pinsola"));
+    InstallProgramTranslations(QStringLiteral("pinsola"));
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const StartupParams params{

@@ -56,8 +56,10 @@ std::optional<std::uint32_t> HexValue(QStringView digits) {
 ColorTextResult ReadHash(QStringView text) {
     const QStringView digits = text.mid(1);
     if (!AllHexDigits(digits))
-        return Refused(Quoted(text) + QStringLiteral(" is not a hex colour: after # come only the "
-                                                     "digits 0 to 9 and A to F."));
+        return Refused(QCoreApplication::translate("ColorText",
+                                                   "%1 is not a hex colour: after # come only the "
+                                                   "digits 0 to 9 and A to F.")
+                           .arg(Quoted(text)));
     const std::uint32_t value = HexValue(digits).value_or(0);
     std::uint32_t rgb = 0;
     switch (digits.size()) {
@@ -74,9 +76,10 @@ ColorTextResult ReadHash(QStringView text) {
         rgb = value >> 8;
         break;
     default:
-        return Refused(Quoted(text) + QStringLiteral(" is not a hex colour: it takes 3, 4, 6 or 8 "
-                                                     "digits, this one has %1.")
-                                          .arg(digits.size()));
+        return Refused(QCoreApplication::translate("ColorText",
+                                                   "%1 is not a hex colour: it takes 3, 4, 6 or 8 "
+                                                   "digits, this one has %2.")
+                           .arg(Quoted(text), QString::number(digits.size())));
     }
     return Taken(MakeColor(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)));
 }
@@ -85,11 +88,14 @@ ColorTextResult ReadHash(QStringView text) {
 ColorTextResult ReadColorRef(QStringView text, QStringView digits) {
     const std::optional<std::uint32_t> value = HexValue(digits);
     if (!value)
-        return Refused(Quoted(text) + QStringLiteral(" is not a COLORREF: it takes one to eight "
-                                                     "hex digits, 00BBGGRR."));
+        return Refused(QCoreApplication::translate("ColorText",
+                                                   "%1 is not a COLORREF: it takes one to eight "
+                                                   "hex digits, 00BBGGRR.")
+                           .arg(Quoted(text)));
     if (*value > std::uint32_t(MaxColor))
-        return Refused(Quoted(text) +
-                       QStringLiteral(" is not a colour: the top byte of 00BBGGRR must be 00."));
+        return Refused(QCoreApplication::translate(
+                           "ColorText", "%1 is not a colour: the top byte of 00BBGGRR must be 00.")
+                           .arg(Quoted(text)));
     return Taken(TColor(*value));
 }
 
@@ -98,8 +104,9 @@ ColorTextResult ReadIndex(QStringView digits) {
     for (const QChar c : digits)
         value = std::min<qint64>(value * 10 + (c.unicode() - u'0'), qint64(MaxColor) + 1);
     if (value > MaxColor)
-        return Refused(Quoted(digits) +
-                       QStringLiteral(" is past the last colour index, %1.").arg(MaxColor));
+        return Refused(
+            QCoreApplication::translate("ColorText", "%1 is past the last colour index, %2.")
+                .arg(Quoted(digits), QString::number(MaxColor)));
     return Taken(TColor(value));
 }
 
@@ -189,13 +196,15 @@ std::optional<int> ReadComponent(QStringView text, QString& problem) {
     const std::optional<Number> number = ReadNumber(text);
     const bool percent = number && number->Unit == u"%";
     if (!number || (!percent && !number->Unit.isEmpty())) {
-        problem = Quoted(text) + QStringLiteral(" is not a number.");
+        problem = QCoreApplication::translate("ColorText", "%1 is not a number.").arg(Quoted(text));
         return std::nullopt;
     }
     const double value = percent ? number->Value * MaxComponent / 100 : number->Value;
     if (value < 0 || value > MaxComponent) {
-        problem = Quoted(text) + QStringLiteral(" is out of range: red, green and blue go from 0 "
-                                                "to 255, or 0% to 100%.");
+        problem = QCoreApplication::translate("ColorText",
+                                              "%1 is out of range: red, green and blue go from 0 "
+                                              "to 255, or 0% to 100%.")
+                      .arg(Quoted(text));
         return std::nullopt;
     }
     return int(std::floor(value + 0.5));
@@ -216,13 +225,17 @@ ColorTextResult ReadComponents(const Arguments& arguments) {
 // QColor(values) and RGB(values), the Qt and Win32 forms, by the rules they had before CSS's.
 ColorTextResult ReadDeveloperFunction(QStringView text, qsizetype open) {
     if (!text.endsWith(u')'))
-        return Refused(Quoted(text) + QStringLiteral(" does not end with \")\"."));
+        return Refused(QCoreApplication::translate("ColorText", "%1 does not end with \")\".")
+                           .arg(Quoted(text)));
     const std::optional<Arguments> arguments = SplitArguments(text.mid(open + 1).chopped(1));
     if (!arguments)
-        return Refused(Quoted(text) + QStringLiteral(" does not hold three values, split by "
-                                                     "commas or blanks, and an optional alpha."));
+        return Refused(QCoreApplication::translate("ColorText",
+                                                   "%1 does not hold three values, split by "
+                                                   "commas or blanks, and an optional alpha.")
+                           .arg(Quoted(text)));
     if (!IsAlpha(arguments->Alpha))
-        return Refused(Quoted(arguments->Alpha) + QStringLiteral(" is not an alpha value."));
+        return Refused(QCoreApplication::translate("ColorText", "%1 is not an alpha value.")
+                           .arg(Quoted(arguments->Alpha)));
     return ReadComponents(*arguments);
 }
 
@@ -234,8 +247,10 @@ ColorTextResult ReadFunction(QStringView text, qsizetype open) {
         return ReadDeveloperFunction(text, open);
     if (IsCssColorFunction(name))
         return ReadCssColorFunction(text, open);
-    return Refused(Quoted(name) + QStringLiteral(" is not a colour function: rgb(), rgba(), "
-                                                 "hsl(), hsla(), QColor() or RGB()."));
+    return Refused(QCoreApplication::translate("ColorText",
+                                               "%1 is not a colour function: rgb(), rgba(), "
+                                               "hsl(), hsla(), QColor() or RGB().")
+                       .arg(Quoted(name)));
 }
 
 bool AllDigits(QStringView text) {
@@ -254,9 +269,11 @@ QString Quoted(QStringView text) {
 ColorTextResult ParseColorText(QStringView text) {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return Refused(QStringLiteral("There is no text to read as a colour."));
+        return Refused(
+            QCoreApplication::translate("ColorText", "There is no text to read as a colour."));
     if (trimmed.size() > LongestColorText)
-        return Refused(QStringLiteral("A text of %1 characters is too long to be a colour.")
+        return Refused(QCoreApplication::translate(
+                           "ColorText", "A text of %1 characters is too long to be a colour.")
                            .arg(trimmed.size()));
     if (trimmed.startsWith(u'#'))
         return ReadHash(trimmed);
@@ -282,6 +299,7 @@ ColorTextResult ParseColorText(QStringView text) {
                                                    "which a pasted text does not have.")
                            .arg(Quoted(trimmed)));
     return Refused(
-        Quoted(trimmed) +
-        QStringLiteral(" is not a colour: neither a colour form nor a CSS colour name."));
+        QCoreApplication::translate(
+            "ColorText", "%1 is not a colour: neither a colour form nor a CSS colour name.")
+            .arg(Quoted(trimmed)));
 }

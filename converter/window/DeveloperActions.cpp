@@ -18,24 +18,25 @@
 
 namespace {
 
-// What each "Copy as" item calls its form.
+// What each "Copy as" item calls its form. All but "Index c." are technical names.
 QString FormLabel(DeveloperForm form) {
     switch (form) {
     case DeveloperForm::Html:
-        return QStringLiteral("HTML");
+        return DeveloperActions::tr("HTML");
     case DeveloperForm::CssRgb:
     case DeveloperForm::CssHsl:
-        return QStringLiteral("CSS");
+        return DeveloperActions::tr("CSS");
     case DeveloperForm::QtColor:
-        return QStringLiteral("Qt");
+        return DeveloperActions::tr("Qt");
     case DeveloperForm::Win32Rgb:
-        return QStringLiteral("Win32");
+        return DeveloperActions::tr("Win32");
     case DeveloperForm::ColorRef:
-        return QStringLiteral("COLORREF");
+        return DeveloperActions::tr("COLORREF");
     case DeveloperForm::Delphi:
-        return QStringLiteral("Delphi");
+        return DeveloperActions::tr("Delphi");
     case DeveloperForm::Index:
-        return QStringLiteral("Index c.");
+        //: The colour as a palette index ("Index c." as in the window).
+        return DeveloperActions::tr("Index c.");
     }
     return {};
 }
@@ -63,7 +64,7 @@ DeveloperActions::DeveloperActions(QWidget* window, QMenu* menu, std::function<T
 }
 
 void DeveloperActions::AddPickItem(QMenu* menu) {
-    pickFromScreen1_ = AddItem(window_, menu, "PickFromScreen1", QStringLiteral("Pick from screen"),
+    pickFromScreen1_ = AddItem(window_, menu, "PickFromScreen1", tr("Pick from screen"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     picker_ = MakeScreenPicker(window_);
     picker_->setObjectName(QStringLiteral("ScreenPicker"));
@@ -75,7 +76,8 @@ void DeveloperActions::AddPickItem(QMenu* menu) {
     connect(picker_, &ScreenPicker::Picked, this,
             [this](TColor color) { RunHandler(window_, [&] { take_(color); }); });
     connect(picker_, &ScreenPicker::Failed, this, [this](const QString& problem) {
-        ShowProblem(QStringLiteral("Pick from screen: ") + problem);
+        //: Shown as a tooltip when a pick fails, followed by what went wrong.
+        ShowProblem(tr("Pick from screen: %1").arg(problem));
     });
 }
 
@@ -86,7 +88,7 @@ void DeveloperActions::ShowPickAvailability() {
 
 // The items name the colour shown when the menu opens, in each form.
 void DeveloperActions::AddCopyMenu(QMenu* menu) {
-    QMenu* copyAs = menu->addMenu(QStringLiteral("Copy as"));
+    QMenu* copyAs = menu->addMenu(tr("Copy as"));
     copyAs->setObjectName(QStringLiteral("CopyAs1"));
     copyAs->menuAction()->setObjectName(QStringLiteral("CopyAs1Item"));
     std::vector<std::pair<QAction*, DeveloperForm>> items;
@@ -107,7 +109,8 @@ void DeveloperActions::AddCopyMenu(QMenu* menu) {
     connect(copyAs, &QMenu::aboutToShow, this, [this, items, nameItem] {
         const TColor color = shown_();
         for (const auto& [item, form] : items)
-            item->setText(FormLabel(form) + QStringLiteral(": ") + FormatColor(form, color));
+            //: A "Copy as" item: the form's name and the colour in that form, "HTML: #FF8000".
+            item->setText(tr("%1: %2").arg(FormLabel(form), FormatColor(form, color)));
         const CssNameMatch name = NearestCssName(color);
         //: A "Copy as" item: the colour's own CSS name.
         const QString own = tr("CSS name: %1");
@@ -122,7 +125,7 @@ void DeveloperActions::CopyCssName() {
 }
 
 void DeveloperActions::AddPasteItem(QMenu* menu) {
-    QAction* paste = AddItem(window_, menu, "PasteColor1", QStringLiteral("Paste colour"),
+    QAction* paste = AddItem(window_, menu, "PasteColor1", tr("Paste colour"),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(paste, &QAction::triggered, this,
             [this] { RunHandler(window_, [this] { PasteColor(); }); });
@@ -139,7 +142,8 @@ void DeveloperActions::PasteColor() {
         take_(*read.Color);
     const QString said = read.Color ? read.Note : read.Problem;
     if (!said.isEmpty())
-        ShowProblem(QStringLiteral("Paste colour: ") + said);
+        //: Shown as a tooltip after a paste, followed by what was clamped or wrong.
+        ShowProblem(tr("Paste colour: %1").arg(said));
 }
 
 void DeveloperActions::ShowProblem(const QString& problem) {

@@ -52,7 +52,7 @@ std::optional<TColor> ColorOf(const QVariantMap& results) {
 } // namespace
 
 PortalScreenPicker::PortalScreenPicker(QWidget* window) : ScreenPicker(window), window_(window) {
-    SetUnavailable(QStringLiteral("Asking the desktop portal whether it can pick colours..."));
+    SetUnavailable(tr("Asking the desktop portal whether it can pick colours..."));
     // After the window shows: connecting to the session bus must not hold up the start.
     QTimer::singleShot(0, this, &PortalScreenPicker::CheckVersion);
 }
@@ -79,16 +79,15 @@ void PortalScreenPicker::VersionKnown(QDBusPendingCallWatcher* watcher) {
     watcher->deleteLater();
     const QDBusPendingReply<QDBusVariant> reply = *watcher;
     if (reply.isError()) {
-        SetUnavailable(
-            QStringLiteral("No desktop portal answers: %1").arg(reply.error().message()));
+        SetUnavailable(tr("No desktop portal answers: %1").arg(reply.error().message()));
         return;
     }
     bool isNumber = false;
     const uint version = reply.value().variant().toUInt(&isNumber);
     if (!isNumber || version < PickColorVersion) {
         SetUnavailable(
-            QStringLiteral("The desktop portal is too old to pick colours: its "
-                           "Screenshot version is %1, picking needs %2.")
+            tr("The desktop portal is too old to pick colours: its "
+               "Screenshot version is %1, picking needs %2.")
                 .arg(reply.value().variant().toString(), QString::number(PickColorVersion)));
         return;
     }
@@ -121,8 +120,8 @@ void PortalScreenPicker::CallAnswered(QDBusPendingCallWatcher* watcher, const QS
         return;
     if (reply.isError()) {
         Finish();
-        emit Failed(QStringLiteral("The desktop portal could not pick a colour: %1")
-                        .arg(reply.error().message()));
+        emit Failed(
+            tr("The desktop portal could not pick a colour: %1").arg(reply.error().message()));
         return;
     }
     requestPath_ = reply.value().path();
@@ -140,9 +139,8 @@ void PortalScreenPicker::Response(uint response, const QVariantMap& results) {
     if (color)
         emit Picked(*color);
     else
-        emit Failed(response == Success
-                        ? QStringLiteral("The desktop portal answered with no colour.")
-                        : QStringLiteral("The desktop portal could not pick a colour."));
+        emit Failed(response == Success ? tr("The desktop portal answered with no colour.")
+                                        : tr("The desktop portal could not pick a colour."));
 }
 
 void PortalScreenPicker::Finish() {

@@ -1,5 +1,6 @@
 #include "window/RunChromik.h"
 
+#include "translations/ProgramTranslations.h"
 #include "window/TForm1.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int RunChromik(int, char* argv[]) {
     QApplication app(qtArgc, qtArgv);
     // The error box takes its title from it.
     QApplication::setApplicationName(QStringLiteral("Chromik"));
+    InstallProgramTranslations(QStringLiteral("chromik"));
     const std::unique_ptr<TForm1> form = TForm1::ShowNew();
     return app.exec();
 }

@@ -31,7 +31,7 @@ ScreenPicker* MakeScreenPicker(QWidget* window) {
         return new PortalScreenPicker(window);
     if (platform == QLatin1String("xcb"))
         return new X11ScreenPicker(window);
-    return new NoScreenPicker(window, QStringLiteral("Picking from the screen needs an X11 or a "
-                                                     "Wayland desktop; this one is \"%1\".")
+    return new NoScreenPicker(window, ScreenPicker::tr("Picking from the screen needs an X11 or a "
+                                                       "Wayland desktop; this one is \"%1\".")
                                           .arg(platform));
 }

@@ -14,7 +14,7 @@
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, DialogFrameFlags) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFont(VclFont(11));
     setFixedSize(298, 213);
 
@@ -34,18 +34,15 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, DialogFrameFlags) {
     icon->setPixmap(ProgramIcon().pixmap(32, 32));
 
     const QFont font = VclFont(16, true);
-    AddDesignedLabel(panel, "ProductName", QStringLiteral("Product Name: Chromik"),
-                     {72, 16, 199, 20}, font);
-    AddDesignedLabel(panel, "Version",
-                     QStringLiteral("Version: %1").arg(QStringLiteral(PINSOLA_VERSION)),
+    AddDesignedLabel(panel, "ProductName", tr("Product Name: Chromik"), {72, 16, 199, 20}, font);
+    AddDesignedLabel(panel, "Version", tr("Version: %1").arg(QStringLiteral(PINSOLA_VERSION)),
                      {72, 40, 101, 20}, font);
-    AddDesignedLabel(panel, "Copyright", QStringLiteral("Made by the team"), {8, 80, 176, 20},
-                     font);
-    AddDesignedLabel(panel, "Comments", QStringLiteral("Free to share"), {8, 104, 157, 20}, font);
+    AddDesignedLabel(panel, "Copyright", tr("Made by the team"), {8, 80, 176, 20}, font);
+    AddDesignedLabel(panel, "Comments", tr("Free to share"), {8, 104, 157, 20}, font);
     AddDesignedLabel(panel, "Contact", QStringLiteral("chromik@example.org"), {8, 128, 175, 20},
                      font);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(111, 180, 75, 25);
     ok->setDefault(true);

@@ -54,7 +54,8 @@ QToolButton* AddSpeedButton(QWidget* parent, const char* name, const QString& sp
 
 void TForm1::BuildWindow() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Chromik"));
+    //: The program's name, as the window's title.
+    setWindowTitle(tr("Chromik"));
     setWindowIcon(ProgramIcon());
     setWindowFlags(DialogFrameFlags);
     setFixedSize(194, 403);
@@ -69,8 +70,10 @@ void TForm1::BuildControls() {
     Panel1_->setAutoFillBackground(true);
 
     // Bevels first, so that the controls on them lie on top.
-    AddBevel(this, "Bevel1", QStringLiteral("for Win32"), {0, 120, 190, 65});
-    AddBevel(this, "Bevel2", QStringLiteral("HTML (for internet)"), {0, 194, 190, 175});
+    //: The tooltip of the group of Windows forms: BGR hex and the palette index.
+    AddBevel(this, "Bevel1", tr("for Win32"), {0, 120, 190, 65});
+    //: The tooltip of the group of web forms: RGB hex and the R, G, B sliders.
+    AddBevel(this, "Bevel2", tr("HTML (for internet)"), {0, 194, 190, 175});
 
     // Each field comes after its label, which names it for screen readers as its buddy.
     const auto addEdit = [this](QLabel* label, Field field, const char* name, QRect geometry,
@@ -85,28 +88,32 @@ void TForm1::BuildControls() {
     };
 
     const QPixmap tick = TickImage();
-    addEdit(AddLabel(this, "Label5", QStringLiteral("BGR - HEX:"), {8, 126, 80, 16}), Field::Edit2,
-            "Edit2", {96, 123, 65, 24}, 13);
+    addEdit(AddLabel(this, "Label5", tr("BGR - HEX:"), {8, 126, 80, 16}), Field::Edit2, "Edit2",
+            {96, 123, 65, 24}, 13);
     //: Screen readers' name for the tick button beside the BGR hex field
     speedButtons_[1] = AddSpeedButton(this, "SpeedButton2", tr("Apply BGR - HEX"), 161, 124, tick);
-    addEdit(AddLabel(this, "Label6", QStringLiteral("Index c."), {8, 158, 54, 16}), Field::Edit3,
-            "Edit3", {72, 155, 89, 24}, 13);
+    //: The palette index ("c." for colour).
+    addEdit(AddLabel(this, "Label6", tr("Index c."), {8, 158, 54, 16}), Field::Edit3, "Edit3",
+            {72, 155, 89, 24}, 13);
     //: Screen readers' name for the tick button beside the colour index field
     speedButtons_[2] = AddSpeedButton(this, "SpeedButton3", tr("Apply Index c."), 161, 156, tick);
 
-    addEdit(AddLabel(this, "Label1", QStringLiteral("RGB - HEX:"), {8, 200, 80, 16}), Field::Edit1,
-            "Edit1", {88, 197, 73, 24}, 13);
+    addEdit(AddLabel(this, "Label1", tr("RGB - HEX:"), {8, 200, 80, 16}), Field::Edit1, "Edit1",
+            {88, 197, 73, 24}, 13);
     //: Screen readers' name for the tick button beside the RGB hex field
     speedButtons_[0] = AddSpeedButton(this, "SpeedButton1", tr("Apply RGB - HEX"), 163, 198, tick);
     // The hex and index fields are reached with the mouse only.
     for (const Field field : {Field::Edit1, Field::Edit2, Field::Edit3})
         EditOf(field)->setFocusPolicy(Qt::ClickFocus);
 
-    addEdit(AddLabel(this, "Label2", QStringLiteral("R"), {8, 233, 12, 16}), Field::RE, "RE",
-            {24, 230, 33, 21}, 11);
-    addEdit(AddLabel(this, "Label3", QStringLiteral("G"), {72, 232, 12, 16}), Field::GE, "GE",
+    //: Red, beside its field and slider.
+    addEdit(AddLabel(this, "Label2", tr("R"), {8, 233, 12, 16}), Field::RE, "RE", {24, 230, 33, 21},
+            11);
+    //: Green.
+    addEdit(AddLabel(this, "Label3", tr("G"), {72, 232, 12, 16}), Field::GE, "GE",
             {88, 230, 33, 21}, 11);
-    addEdit(AddLabel(this, "Label4", QStringLiteral("B"), {136, 232, 11, 16}), Field::BE, "BE",
+    //: Blue.
+    addEdit(AddLabel(this, "Label4", tr("B"), {136, 232, 11, 16}), Field::BE, "BE",
             {152, 230, 33, 21}, 11);
 
     const std::array<const char*, 3> trackBarNames{"TrackBarR", "TrackBarG", "TrackBarB"};
@@ -123,8 +130,7 @@ void TForm1::BuildControls() {
         trackBars_[i]->setAccessibleName(spokenNames[i]);
     }
 
-    Button1_ = Place(new QPushButton(QStringLiteral("Color dialog >>>"), this), "Button1",
-                     {0, 376, 191, 25});
+    Button1_ = Place(new QPushButton(tr("Color dialog >>>"), this), "Button1", {0, 376, 191, 25});
     Button1_->setFont(VclFont(13, true));
 
     setTabOrder(Button1_, EditOf(Field::BE));
@@ -137,7 +143,7 @@ void TForm1::BuildControls() {
 
     PopupMenu1_ = new QMenu(this);
     PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1_->addAction(QStringLiteral("About"))->setObjectName(QStringLiteral("About1"));
+    PopupMenu1_->addAction(tr("About"))->setObjectName(QStringLiteral("About1"));
     developerActions_ = new DeveloperActions(
         this, PopupMenu1_, [this] { return model_.SwatchColor(); },
         [this](TColor color) { TakeColor(color); });

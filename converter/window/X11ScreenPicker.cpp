@@ -25,7 +25,7 @@ void X11ScreenPicker::Start() {
     // Another program may hold the pointer; only the window's own grab tells.
     if (!window_->windowHandle() || !window_->windowHandle()->setMouseGrabEnabled(true)) {
         window_->releaseMouse();
-        emit Failed(QStringLiteral("Another program holds the pointer; try again."));
+        emit Failed(tr("Another program holds the pointer; try again."));
         return;
     }
     window_->grabKeyboard();
@@ -128,13 +128,13 @@ void X11ScreenPicker::MovePointerBy(QPoint step) {
 void X11ScreenPicker::TakePixelAt(const QPoint& globalPosition) {
     QScreen* screen = QGuiApplication::screenAt(globalPosition);
     if (!screen) {
-        emit Failed(QStringLiteral("There is no screen under the pointer."));
+        emit Failed(tr("There is no screen under the pointer."));
         return;
     }
     const QPoint onScreen = globalPosition - screen->geometry().topLeft();
     const QImage pixel = screen->grabWindow(0, onScreen.x(), onScreen.y(), 1, 1).toImage();
     if (pixel.isNull()) {
-        emit Failed(QStringLiteral("The screen could not be read."));
+        emit Failed(tr("The screen could not be read."));
         return;
     }
     emit Picked(FromQColor(pixel.pixelColor(0, 0)));

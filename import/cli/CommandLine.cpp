@@ -14,51 +14,63 @@ constexpr int MinAreaSide = 32;
 constexpr int MaxAreaSide = 16384;
 constexpr int MaxCleaningDistance = 64;
 
-const char* const Description =
+//: pinsola-import --help: what the tool does. Keep the option names and the limits as they are.
+const char* const Description = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Turns pictures (PNG, JPEG, GIF, BMP, WebP, TIFF), SVG drawings and PDF pages into clean\n"
     "black-and-white templates for Pinsola, one 24-bit bitmap per picture or page, written into\n"
     "Pinsola's templates folder. Existing templates are kept unless --force is given.\n"
     "\n"
     "Inputs above 256 MB, pictures above 64 megapixels and PDFs above 500 pages are refused,\n"
     "and so are SVG drawings that need more memory or time to draw than a page does.\n"
-    "Exit status: 0 when every input gave its templates, 1 when any failed, 2 for bad usage.";
+    "Exit status: 0 when every input gave its templates, 1 when any failed, 2 for bad usage.");
 
 struct Options {
-    QCommandLineOption To{QStringLiteral("to"),
-                          QStringLiteral("Write the templates into <folder> instead of Pinsola's."),
-                          QStringLiteral("folder")};
+    QCommandLineOption To{
+        QStringLiteral("to"),
+        QCoreApplication::translate("CommandLine",
+                                    "Write the templates into <folder> instead of Pinsola's."),
+        QStringLiteral("folder")};
     QCommandLineOption Size{
         QStringLiteral("size"),
-        QStringLiteral("Size the templates for a <W>x<H> drawing area instead of "
-                       "the one Pinsola lays out on this screen."),
+        QCoreApplication::translate("CommandLine",
+                                    "Size the templates for a <W>x<H> drawing area instead of "
+                                    "the one Pinsola lays out on this screen."),
         QStringLiteral("WxH")};
-    QCommandLineOption Pages{QStringLiteral("pages"),
-                             QStringLiteral("Convert only these PDF pages, e.g. 1,3-5."),
-                             QStringLiteral("list")};
-    QCommandLineOption Force{QStringLiteral("force"),
-                             QStringLiteral("Replace existing templates.")};
+    QCommandLineOption Pages{
+        QStringLiteral("pages"),
+        QCoreApplication::translate("CommandLine", "Convert only these PDF pages, e.g. 1,3-5."),
+        QStringLiteral("list")};
+    QCommandLineOption Force{
+        QStringLiteral("force"),
+        QCoreApplication::translate("CommandLine", "Replace existing templates.")};
     QCommandLineOption KeepMargins{
         QStringLiteral("keep-margins"),
-        QStringLiteral("Keep the whole page instead of trimming the white "
-                       "around the drawing.")};
+        QCoreApplication::translate("CommandLine",
+                                    "Keep the whole page instead of trimming the white "
+                                    "around the drawing.")};
     QCommandLineOption Threshold{
         QStringLiteral("threshold"),
-        QStringLiteral("Grey level (0-255) at or below which the page counts "
-                       "as ink, instead of finding it."),
+        QCoreApplication::translate("CommandLine",
+                                    "Grey level (0-255) at or below which the page counts "
+                                    "as ink, instead of finding it."),
         QStringLiteral("N")};
     QCommandLineOption Despeckle{
         QStringLiteral("despeckle"),
-        QStringLiteral("Remove specks of ink and enclosed white islands that "
-                       "fit in an <N>-pixel square (default 2)."),
+        QCoreApplication::translate("CommandLine",
+                                    "Remove specks of ink and enclosed white islands that "
+                                    "fit in an <N>-pixel square (default 2)."),
         QStringLiteral("N")};
-    QCommandLineOption CloseGaps{QStringLiteral("close-gaps"),
-                                 QStringLiteral("Bridge breaks in outlines up to <N> pixels "
-                                                "(default 2)."),
-                                 QStringLiteral("N")};
-    QCommandLineOption LineWidth{QStringLiteral("line-width"),
-                                 QStringLiteral("Make every line at least <N> pixels wide "
-                                                "(default 2)."),
-                                 QStringLiteral("N")};
+    QCommandLineOption CloseGaps{
+        QStringLiteral("close-gaps"),
+        QCoreApplication::translate("CommandLine", "Bridge breaks in outlines up to <N> pixels "
+                                                   "(default 2)."),
+        QStringLiteral("N")};
+    QCommandLineOption LineWidth{
+        QStringLiteral("line-width"),
+        QCoreApplication::translate("CommandLine", "Make every line at least <N> pixels wide "
+                                                   "(default 2)."),
+        QStringLiteral("N")};
     QCommandLineOption NoStraighten{
         QStringLiteral("no-straighten"),
         QCoreApplication::translate("CommandLine",
@@ -66,7 +78,8 @@ struct Options {
                                     "paper in it and straightening it.")};
     QCommandLineOption Gui{
         QStringLiteral("gui"),
-        QStringLiteral("Show the outcome in a window instead of on the terminal.")};
+        QCoreApplication::translate("CommandLine",
+                                    "Show the outcome in a window instead of on the terminal.")};
 };
 
 struct BadValue {
@@ -78,7 +91,8 @@ int Number(const QCommandLineParser& parser, const QCommandLineOption& option, i
     const QString text = parser.value(option);
     const int value = text.toInt(&ok, 10);
     if (!ok || value < low || value > high)
-        throw BadValue{QStringLiteral("--%1 wants a whole number from %2 to %3, not '%4'")
+        throw BadValue{QCoreApplication::translate(
+                           "CommandLine", "--%1 wants a whole number from %2 to %3, not '%4'")
                            .arg(option.names().front())
                            .arg(low)
                            .arg(high)
@@ -95,8 +109,9 @@ QSize AreaSize(const QString& text) {
                       size.width() <= MaxAreaSide && size.height() <= MaxAreaSide &&
                       qint64(size.width()) * size.height() <= MaxPicturePixels;
     if (!fits)
-        throw BadValue{QStringLiteral("--size wants WxH, each side from %1 to %2 pixels and at "
-                                      "most %3 megapixels, not '%4'")
+        throw BadValue{QCoreApplication::translate(
+                           "CommandLine", "--size wants WxH, each side from %1 to %2 pixels and at "
+                                          "most %3 megapixels, not '%4'")
                            .arg(MinAreaSide)
                            .arg(MaxAreaSide)
                            .arg(MaxPicturePixels >> 20)
@@ -114,9 +129,11 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ImportSettin
     if (parser.isSet(o.Pages)) {
         settings.Pages = ParsePageSelection(parser.value(o.Pages));
         if (!settings.Pages)
-            throw BadValue{QStringLiteral("--pages wants page numbers and ranges such as 1,3-5, "
-                                          "not '%1'")
-                               .arg(parser.value(o.Pages))};
+            throw BadValue{
+                QCoreApplication::translate("CommandLine",
+                                            "--pages wants page numbers and ranges such as 1,3-5, "
+                                            "not '%1'")
+                    .arg(parser.value(o.Pages))};
     }
     if (parser.isSet(o.Threshold))
         picture.Threshold = Number(parser, o.Threshold, 0, 255);
@@ -135,18 +152,20 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ImportSettin
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(Description));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", Description));
     // Not Qt's help option: that adds --help-all, which lists Qt's own options as well.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show the options and exit."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Show the options and exit."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
     parser.addOptions({o.To, o.Size, o.Pages, o.Force, o.KeepMargins, o.Threshold, o.Despeckle,
                        o.CloseGaps, o.LineWidth, o.NoStraighten, o.Gui});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Pictures, SVG drawings or PDF documents."),
-                                 QStringLiteral("FILE..."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("CommandLine", "Pictures, SVG drawings or PDF documents."),
+        QStringLiteral("FILE..."));
 
     CommandLine result;
     result.Help = parser.helpText();
@@ -173,7 +192,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.Settings.Inputs = parser.positionalArguments();
     if (result.Settings.Inputs.isEmpty()) {
         result.Action = CommandLine::Action::BadUsage;
-        result.Problem = QStringLiteral("no input files");
+        result.Problem = QCoreApplication::translate("CommandLine", "no input files");
     }
     return result;
 }

@@ -50,7 +50,8 @@ int RunImport(const QStringList& arguments, bool window) {
             return 0;
         case CommandLine::Action::BadUsage: {
             const QString text =
-                QStringLiteral("pinsola-import: %1\nTry 'pinsola-import --help' for more.")
+                QCoreApplication::translate(
+                    "RunImport", "pinsola-import: %1\nTry 'pinsola-import --help' for more.")
                     .arg(command.Problem);
             Print(stderr, text);
             // Started from a file manager, nobody would see the terminal.

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Display.h"
 #include "cli/RunImport.h"
+#include "translations/ProgramTranslations.h"
 #include "version/ProgramVersion.h"
 
 #include <QApplication>
@@ -27,5 +28,6 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("pinsola-import"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PINSOLA_VERSION));
+    InstallProgramTranslations(QStringLiteral("pinsola-import"));
     return RunImport(QCoreApplication::arguments(), window);
 }

@@ -1,15 +1,21 @@
 #include "gui/OutcomeText.h"
 
+#include <QCoreApplication>
+
 QString OutcomeText(const Outcome& outcome) {
-    QString text = outcome.Added == 1
-                       ? QStringLiteral("1 picture was added to Pinsola.")
-                       : QStringLiteral("%1 pictures were added to Pinsola.").arg(outcome.Added);
+    QString text = QCoreApplication::translate("OutcomeText", "%n pictures were added to Pinsola.",
+                                               nullptr, outcome.Added);
     if (outcome.Added > 0)
-        text += QStringLiteral("\nThey are in %1").arg(outcome.Folder);
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("OutcomeText", "They are in %1").arg(outcome.Folder);
     if (!outcome.Failures.isEmpty())
-        text +=
-            QStringLiteral("\n\nCould not be added:\n") + outcome.Failures.join(QLatin1Char('\n'));
+        //: A heading; one line per input that failed follows, "file: reason".
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("OutcomeText", "Could not be added:") +
+                QLatin1Char('\n') + outcome.Failures.join(QLatin1Char('\n'));
     if (!outcome.Notes.isEmpty())
-        text += QStringLiteral("\n\nNotes:\n") + outcome.Notes.join(QLatin1Char('\n'));
+        //: A heading; one line per skipped input or warning follows.
+        text += QStringLiteral("\n\n") + QCoreApplication::translate("OutcomeText", "Notes:") +
+                QLatin1Char('\n') + outcome.Notes.join(QLatin1Char('\n'));
     return text;
 }

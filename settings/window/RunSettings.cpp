@@ -2,6 +2,7 @@
 
 #include "document/SettingsSession.h"
 #include "errorbox/ErrorBox.h"
+#include "translations/ProgramTranslations.h"
 #include "window/SettingsWindow.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 int RunSettings(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pinsola-settings"));
+    InstallProgramTranslations(QStringLiteral("pinsola-settings"));
     QApplication::setApplicationDisplayName(
         QApplication::translate("RunSettings", "Pinsola Settings"));
     QApplication::setApplicationVersion(QStringLiteral(PINSOLA_VERSION));

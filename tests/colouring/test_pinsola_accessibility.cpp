@@ -8,6 +8,7 @@
 #include "support/PinsolaWindow.h"
 #include "support/ProgramFolder.h"
 #include "support/TestPictures.h"
+#include "translations/ProgramTranslations.h"
 #include "ui/PalettePanel.h"
 #include "ui/RegionFocus.h"
 
@@ -60,6 +61,8 @@ class TestPinsolaAccessibility : public QObject {
     }
 
 private slots:
+    void initTestCase() { InstallSourcePlurals(QStringLiteral("pinsola")); }
+
     void init() {
         folder_ = std::make_unique<ProgramFolder>();
         WriteBmp(folder_->Templates() + "mřížka.bmp", GridPicture({6, 4, 40, 4}));

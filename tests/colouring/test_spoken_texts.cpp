@@ -5,6 +5,7 @@
 #include "access/KeyCommands.h"
 #include "access/PictureDescription.h"
 #include "palette/DefaultPalette.h"
+#include "translations/ProgramTranslations.h"
 
 #include <QTest>
 
@@ -13,6 +14,8 @@ Q_DECLARE_METATYPE(KeyCommand)
 class TestSpokenTexts : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { InstallSourcePlurals(QStringLiteral("pinsola")); }
+
     void builtInPaletteNames_data() {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("name");
@@ -89,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSpokenTexts)
+QTEST_GUILESS_MAIN(TestSpokenTexts)
 #include "test_spoken_texts.moc"

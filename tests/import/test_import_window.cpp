@@ -6,6 +6,7 @@
 #include "cli/RunImport.h"
 #include "gui/ImportWindow.h"
 #include "support/ErrorBoxCatcher.h"
+#include "translations/ProgramTranslations.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -15,6 +16,8 @@
 class TestImportWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { InstallSourcePlurals(QStringLiteral("pinsola-import")); }
+
     void showsTheOutcome() {
         QTemporaryDir dir;
         WriteSvg(dir.filePath("drawing.svg"));

@@ -1,5 +1,7 @@
 #include "access/ColorNames.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -7,37 +9,37 @@
 namespace {
 
 struct NamedColor {
-    const char16_t* Name;
+    const char* Name;
     int Red, Green, Blue;
 };
 
 constexpr std::array<NamedColor, 26> Names{{
-    {u"bílá", 255, 255, 255},
-    {u"černá", 0, 0, 0},
-    {u"šedá", 128, 128, 128},
-    {u"světle šedá", 200, 200, 200},
-    {u"tmavě šedá", 70, 70, 70},
-    {u"červená", 255, 0, 0},
-    {u"tmavě červená", 128, 0, 0},
-    {u"lososová", 250, 128, 114},
-    {u"růžová", 255, 150, 200},
-    {u"oranžová", 255, 140, 0},
-    {u"žlutá", 255, 255, 0},
-    {u"broskvová", 255, 218, 185},
-    {u"béžová", 225, 198, 153},
-    {u"okrová", 204, 153, 51},
-    {u"hnědá", 139, 69, 19},
-    {u"olivová", 128, 128, 0},
-    {u"světle zelená", 144, 238, 144},
-    {u"zelená", 0, 220, 0},
-    {u"tmavě zelená", 0, 130, 0},
-    {u"tyrkysová", 64, 224, 208},
-    {u"azurová", 128, 255, 255},
-    {u"světle modrá", 80, 160, 255},
-    {u"modrá", 0, 0, 255},
-    {u"tmavě modrá", 0, 0, 128},
-    {u"fialová", 128, 0, 128},
-    {u"levandulová", 190, 170, 255},
+    {QT_TRANSLATE_NOOP("ColorNames", "bílá"), 255, 255, 255},
+    {QT_TRANSLATE_NOOP("ColorNames", "černá"), 0, 0, 0},
+    {QT_TRANSLATE_NOOP("ColorNames", "šedá"), 128, 128, 128},
+    {QT_TRANSLATE_NOOP("ColorNames", "světle šedá"), 200, 200, 200},
+    {QT_TRANSLATE_NOOP("ColorNames", "tmavě šedá"), 70, 70, 70},
+    {QT_TRANSLATE_NOOP("ColorNames", "červená"), 255, 0, 0},
+    {QT_TRANSLATE_NOOP("ColorNames", "tmavě červená"), 128, 0, 0},
+    {QT_TRANSLATE_NOOP("ColorNames", "lososová"), 250, 128, 114},
+    {QT_TRANSLATE_NOOP("ColorNames", "růžová"), 255, 150, 200},
+    {QT_TRANSLATE_NOOP("ColorNames", "oranžová"), 255, 140, 0},
+    {QT_TRANSLATE_NOOP("ColorNames", "žlutá"), 255, 255, 0},
+    {QT_TRANSLATE_NOOP("ColorNames", "broskvová"), 255, 218, 185},
+    {QT_TRANSLATE_NOOP("ColorNames", "béžová"), 225, 198, 153},
+    {QT_TRANSLATE_NOOP("ColorNames", "okrová"), 204, 153, 51},
+    {QT_TRANSLATE_NOOP("ColorNames", "hnědá"), 139, 69, 19},
+    {QT_TRANSLATE_NOOP("ColorNames", "olivová"), 128, 128, 0},
+    {QT_TRANSLATE_NOOP("ColorNames", "světle zelená"), 144, 238, 144},
+    {QT_TRANSLATE_NOOP("ColorNames", "zelená"), 0, 220, 0},
+    {QT_TRANSLATE_NOOP("ColorNames", "tmavě zelená"), 0, 130, 0},
+    {QT_TRANSLATE_NOOP("ColorNames", "tyrkysová"), 64, 224, 208},
+    {QT_TRANSLATE_NOOP("ColorNames", "azurová"), 128, 255, 255},
+    {QT_TRANSLATE_NOOP("ColorNames", "světle modrá"), 80, 160, 255},
+    {QT_TRANSLATE_NOOP("ColorNames", "modrá"), 0, 0, 255},
+    {QT_TRANSLATE_NOOP("ColorNames", "tmavě modrá"), 0, 0, 128},
+    {QT_TRANSLATE_NOOP("ColorNames", "fialová"), 128, 0, 128},
+    {QT_TRANSLATE_NOOP("ColorNames", "levandulová"), 190, 170, 255},
 }};
 
 struct Lab {
@@ -79,5 +81,5 @@ QString ColorName(TColor color) {
             nearest = &named;
         }
     }
-    return QString::fromUtf16(nearest->Name);
+    return QCoreApplication::translate("ColorNames", nearest->Name);
 }

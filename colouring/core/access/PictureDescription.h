@@ -12,7 +12,8 @@ struct FocusedRegion {
     TColor Color = 0;
 };
 
-// "5 ploch", "1 plocha", "3 plochy": a count of regions in Czech.
+// "5 ploch", "1 plocha", "3 plochy": a count of regions, in Czech through the built-in plural
+// forms (InstallSourcePlurals).
 QString RegionCountText(int count);
 
 // What a screen reader says of the picture: its name and how many regions it has, then the region

@@ -4,6 +4,7 @@
 #include "durablefiles/WriteThrough.h"
 #include "types/PinsolaError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,8 @@ namespace {
 constexpr int MaxNumber = 1000;
 
 [[noreturn]] void CannotCreate(const QString& path) {
-    throw PinsolaError(QStringLiteral("Cannot create file %1").arg(path));
+    throw PinsolaError(
+        QCoreApplication::translate("PinsolaError", "Cannot create file %1").arg(path));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "types/PinsolaError.h"
 #include "workfolder/MergedListing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,8 +27,8 @@ void FileListing::PointAt(const QString& folder) {
 
 void FileListing::PointAt(const QString& folder, const QString& overlay) {
     if (!CanList(folder))
-        throw PinsolaError(
-            QStringLiteral("Cannot open the folder %1").arg(QDir::toNativeSeparators(folder)));
+        throw PinsolaError(QCoreApplication::translate("PinsolaError", "Cannot open the folder %1")
+                               .arg(QDir::toNativeSeparators(folder)));
     const bool withOverlay = !overlay.isEmpty() && CanList(overlay);
     paths_ = MergeListings(folder, PictureNames(folder), overlay,
                            withOverlay ? PictureNames(overlay) : QStringList());

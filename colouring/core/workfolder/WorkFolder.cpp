@@ -7,6 +7,7 @@
 #include "workfolder/FileListing.h"
 #include "workfolder/FrameFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -23,10 +24,6 @@ namespace {
 // copy is in place and the frame was about to follow.
 QString StagedPath(const QString& path) {
     return path + QStringLiteral(".new");
-}
-
-bool WriteStagedCopy(const QImage& area, const QString& path) {
-    return WriteThrough(path, [&](QFile& file) { return WritePlainBitmapFile(area, file); });
 }
 
 // The work copy and the frame file a save replaced, kept for the next save to write over:
@@ -73,7 +70,8 @@ bool IsFileOrFree(const QString& path) {
 }
 
 [[noreturn]] void CannotCreate(const QString& path) {
-    throw PinsolaError(QStringLiteral("Cannot create file %1").arg(path));
+    throw PinsolaError(
+        QCoreApplication::translate("PinsolaError", "Cannot create file %1").arg(path));
 }
 
 } // namespace
@@ -94,12 +92,17 @@ void SaveWorkCopy(const QImage& area, const TRect& frame, const QString& path) {
     const Spares spares = SparesIn(QFileInfo(path).absolutePath());
     TakeSpare(spares.Copy, stagedCopy);
     TakeSpare(spares.Frame, stagedFrame);
-    if (!WriteStagedCopy(area, stagedCopy))
+    const std::optional<QString> failed = WriteThroughBoth(
+        stagedCopy, [&](QFile& file) { return WritePlainBitmapFile(area, file); }, stagedFrame,
+        [&](QFile& file) { return WriteFrame(file, frame); });
+    if (failed == stagedCopy) {
+        // The frame staged alone would pass for a save whose copy is already in place.
+        if (IsRegularFile(stagedFrame))
+            QFile::remove(stagedFrame);
         CannotCreate(path);
-    if (!WriteFrameFile(stagedFrame, frame)) {
-        QFile::remove(stagedCopy);
-        CannotCreate(framePath);
     }
+    if (failed)
+        CannotCreate(framePath);
     const bool copyKept = KeepAsSpare(path, spares.Copy);
     const bool frameKept = KeepAsSpare(framePath, spares.Frame);
     // Moving the copy in is the moment the save takes effect; the folder is synced once, after

@@ -10,6 +10,8 @@
 #include "sources/ImportError.h"
 #include "sources/PageLayout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,11 +48,13 @@ TemplatePicture MakeTemplate(QImage page, const TemplateOptions& options) {
     const std::optional<PageTones> tones =
         threshold ? TonesOf(histogram, *threshold) : std::nullopt;
     if (!tones || (!options.Threshold && tones->Paper - tones->Ink < MinimumContrast))
-        throw ImportError(QStringLiteral("the page is blank: no drawing found"));
+        throw ImportError(
+            QCoreApplication::translate("ImportError", "the page is blank: no drawing found"));
 
     const QRect drawing = options.KeepMargins ? grey.rect() : DrawingBounds(grey, *threshold);
     if (drawing.isEmpty())
-        throw ImportError(QStringLiteral("the page is blank: no drawing found"));
+        throw ImportError(
+            QCoreApplication::translate("ImportError", "the page is blank: no drawing found"));
     const int border = options.KeepMargins ? 0 : BorderFor(options.Area);
     const PageLayout layout = LayOutPage(drawing.size(), options.Area, border);
 

@@ -55,12 +55,13 @@ void ImportJob::OpenNextInput() {
         const ChosenPages chosen = ChoosePages(*settings_.Pages, source_->PageCount());
         pagesLeft_ = chosen.Indexes;
         for (const int missing : chosen.Missing)
-            Fail(
-                QStringLiteral("has no page %1: it has %2").arg(missing).arg(source_->PageCount()));
+            Fail(QCoreApplication::translate("ImportError", "has no page %1: it has %2")
+                     .arg(missing)
+                     .arg(source_->PageCount()));
     } catch (const ImportError& error) {
         Fail(error.Reason());
     } catch (const std::bad_alloc&) {
-        Fail(QStringLiteral("is too large to hold in memory"));
+        Fail(QCoreApplication::translate("ImportError", "is too large to hold in memory"));
     }
     if (pagesLeft_.empty())
         source_.reset();
@@ -68,7 +69,10 @@ void ImportJob::OpenNextInput() {
 
 QString ImportJob::PageLabel(int pageIndex) const {
     const QString name = QFileInfo(input_).fileName();
-    return source_->HasPages() ? QStringLiteral("%1 page %2").arg(name).arg(pageIndex + 1) : name;
+    return source_->HasPages() ? QCoreApplication::translate("ImportError", "%1 page %2")
+                                     .arg(name)
+                                     .arg(pageIndex + 1)
+                               : name;
 }
 
 void ImportJob::ConvertPage(int pageIndex) {
@@ -78,11 +82,15 @@ void ImportJob::ConvertPage(int pageIndex) {
     const QString name =
         source_->HasPages() ? TemplateName(input_, pageIndex) : TemplateName(input_);
     const QString where =
-        source_->HasPages() ? QStringLiteral("page %1: ").arg(pageIndex + 1) : QString();
+        source_->HasPages()
+            ? QCoreApplication::translate("ImportError", "page %1: ").arg(pageIndex + 1)
+            : QString();
     const QString target = QDir(settings_.Folder).absoluteFilePath(name);
     const ImportEvent skipped{
         ImportEvent::Kind::Skipped, input_,
-        QStringLiteral("%1%2 already exists, skipped (--force replaces it)").arg(where, target)};
+        QCoreApplication::translate("ImportError",
+                                    "%1%2 already exists, skipped (--force replaces it)")
+            .arg(where, target)};
     // Checked before the work of converting, and again when the file is moved in.
     if (!settings_.Replace && QFileInfo::exists(target)) {
         report_(skipped);
@@ -93,7 +101,8 @@ void ImportJob::ConvertPage(int pageIndex) {
             MakeTemplate(source_->Render(pageIndex, settings_.Picture.Area), settings_.Picture);
         if (picture.LooksLikePhoto)
             report_({ImportEvent::Kind::Warning, input_,
-                     QStringLiteral(
+                     QCoreApplication::translate(
+                         "ImportError",
                          "%1looks like a photo, not a line drawing: the template may be poor")
                          .arg(where)});
         if (WriteTemplateFile(picture.Image, settings_.Folder, name, settings_.Replace) ==
@@ -111,7 +120,7 @@ void ImportJob::ConvertPage(int pageIndex) {
     } catch (const ImportError& error) {
         Fail(where + error.Reason());
     } catch (const std::bad_alloc&) {
-        Fail(where + QStringLiteral("is too large to hold in memory"));
+        Fail(where + QCoreApplication::translate("ImportError", "is too large to hold in memory"));
     }
 }
 

@@ -31,11 +31,13 @@ WriteResult WriteTemplateFile(const QImage& image, const QString& folder, const 
                               bool replace) {
     const QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
-        throw ImportError(QStringLiteral("cannot create the folder %1").arg(dir.absolutePath()));
+        throw ImportError(QCoreApplication::translate("ImportError", "cannot create the folder %1")
+                              .arg(dir.absolutePath()));
     const QString target = dir.absoluteFilePath(name);
     const QString staged = StagedPath(dir, name);
     if (!WriteThrough(staged, [&](QFile& file) { return WriteBitmap(image, file); }))
-        throw ImportError(QStringLiteral("cannot write %1").arg(target));
+        throw ImportError(
+            QCoreApplication::translate("ImportError", "cannot write %1").arg(target));
     if (replace) {
         if (MoveOver(staged, target))
             return WriteResult::Written;
@@ -51,5 +53,5 @@ WriteResult WriteTemplateFile(const QImage& image, const QString& folder, const 
         }
     }
     QFile::remove(staged);
-    throw ImportError(QStringLiteral("cannot write %1").arg(target));
+    throw ImportError(QCoreApplication::translate("ImportError", "cannot write %1").arg(target));
 }

@@ -3,6 +3,8 @@
 #include "sources/ImportError.h"
 #include "sources/InputLimits.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -14,8 +16,9 @@ namespace {
 
 QString OpenFailure(int error) {
     if (error == ENOENT || error == ENOTDIR)
-        return QStringLiteral("no such file");
-    return QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return QCoreApplication::translate("ImportError", "no such file");
+    return QCoreApplication::translate("ImportError", "cannot be read: %1")
+        .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 } // namespace
@@ -29,18 +32,21 @@ std::unique_ptr<QFile> OpenInputFile(const QString& path) {
     auto file = std::make_unique<QFile>();
     if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         close(descriptor);
-        throw ImportError(QStringLiteral("cannot be read: %1").arg(file->errorString()));
+        throw ImportError(QCoreApplication::translate("ImportError", "cannot be read: %1")
+                              .arg(file->errorString()));
     }
     struct stat status {};
     if (fstat(descriptor, &status) != 0)
         throw ImportError(OpenFailure(errno));
     if (S_ISDIR(status.st_mode))
-        throw ImportError(QStringLiteral("is a folder, not a file"));
+        throw ImportError(QCoreApplication::translate("ImportError", "is a folder, not a file"));
     if (!S_ISREG(status.st_mode))
-        throw ImportError(QStringLiteral("is not a regular file (a device, pipe or socket)"));
+        throw ImportError(QCoreApplication::translate(
+            "ImportError", "is not a regular file (a device, pipe or socket)"));
     if (status.st_size == 0)
-        throw ImportError(QStringLiteral("is empty"));
+        throw ImportError(QCoreApplication::translate("ImportError", "is empty"));
     if (status.st_size > MaxInputBytes)
-        throw ImportError(QStringLiteral("is too large: over %1 MB").arg(MaxInputBytes >> 20));
+        throw ImportError(QCoreApplication::translate("ImportError", "is too large: over %1 MB")
+                              .arg(MaxInputBytes >> 20));
     return file;
 }

@@ -4,6 +4,7 @@
 #include "sources/InputLimits.h"
 #include "sources/VectorSize.h"
 
+#include <QCoreApplication>
 #include <QPdfDocument>
 
 namespace {
@@ -12,9 +13,11 @@ QString LoadFailure(QPdfDocument::Error error) {
     switch (error) {
     case QPdfDocument::Error::IncorrectPassword:
     case QPdfDocument::Error::UnsupportedSecurityScheme:
-        return QStringLiteral("is encrypted: a PDF with a password cannot be read");
+        return QCoreApplication::translate("ImportError",
+                                           "is encrypted: a PDF with a password cannot be read");
     default:
-        return QStringLiteral("cannot be decoded: not a valid PDF document");
+        return QCoreApplication::translate("ImportError",
+                                           "cannot be decoded: not a valid PDF document");
     }
 }
 
@@ -25,9 +28,11 @@ public:
         if (document_.status() != QPdfDocument::Status::Ready)
             throw ImportError(LoadFailure(document_.error()));
         if (document_.pageCount() < 1)
-            throw ImportError(QStringLiteral("is empty: the document has no pages"));
+            throw ImportError(
+                QCoreApplication::translate("ImportError", "is empty: the document has no pages"));
         if (document_.pageCount() > MaxDocumentPages)
-            throw ImportError(QStringLiteral("is too large: %1 pages, the limit is %2")
+            throw ImportError(QCoreApplication::translate("ImportError",
+                                                          "is too large: %1 pages, the limit is %2")
                                   .arg(document_.pageCount())
                                   .arg(MaxDocumentPages));
     }
@@ -37,10 +42,12 @@ public:
     QImage Render(int page, QSize area) override {
         const QSize size = VectorRenderSize(document_.pagePointSize(page), area);
         if (size.isEmpty())
-            throw ImportError(QStringLiteral("is empty: the page has no size"));
+            throw ImportError(
+                QCoreApplication::translate("ImportError", "is empty: the page has no size"));
         const QImage picture = document_.render(page, size);
         if (picture.isNull())
-            throw ImportError(QStringLiteral("cannot be decoded: the page could not be drawn"));
+            throw ImportError(QCoreApplication::translate(
+                "ImportError", "cannot be decoded: the page could not be drawn"));
         return picture;
     }
 

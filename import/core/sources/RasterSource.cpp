@@ -3,12 +3,14 @@
 #include "sources/ImportError.h"
 #include "sources/InputLimits.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 namespace {
 
 QString TooLarge(QSize size) {
-    return QStringLiteral("is too large: %1 x %2 pixels, the limit is %3 megapixels")
+    return QCoreApplication::translate("ImportError",
+                                       "is too large: %1 x %2 pixels, the limit is %3 megapixels")
         .arg(size.width())
         .arg(size.height())
         .arg(MaxPicturePixels >> 20);
@@ -31,7 +33,8 @@ public:
         QImageReader::setAllocationLimit(int((MaxPicturePixels * 4) >> 20) + 1);
         QImage picture = reader.read();
         if (picture.isNull())
-            throw ImportError(QStringLiteral("cannot be decoded: %1").arg(reader.errorString()));
+            throw ImportError(QCoreApplication::translate("ImportError", "cannot be decoded: %1")
+                                  .arg(reader.errorString()));
         if (qint64(picture.width()) * picture.height() > MaxPicturePixels)
             throw ImportError(TooLarge(picture.size()));
         return picture;

@@ -1,0 +1,72 @@
+// The catalogue a program loads is chosen from the user's languages: the first that has one, its
+// region's catalogue before the language's; nothing with the C locale or a language nobody knows.
+
+#include "translations/ProgramTranslations.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+class TestProgramTranslations : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder_;
+
+    // The pseudo-language catalogue stands in for a language's.
+    void Offer(const QString& language) {
+        QVERIFY(QFile::copy(QStringLiteral(PSEUDO_CATALOGUES "/pinsola_pseudo.qm"),
+                            folder_.filePath(QStringLiteral("pinsola_%1.qm").arg(language))));
+    }
+
+private slots:
+    void initTestCase() {
+        Offer(QStringLiteral("de"));
+        Offer(QStringLiteral("pt_BR"));
+    }
+    // The installed translators belong to the application.
+    void cleanup() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
+
+    void chosenFromTheUsersLanguages_data() {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("C") << QStringList{"C"} << "";
+        QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
+        QTest::newRow("unknown") << QStringList{"xx-YY"} << "";
+        QTest::newRow("none offered") << QStringList{"fr-FR", "cs-CZ"} << "";
+        QTest::newRow("region falls back") << QStringList{"de-AT"} << "de";
+        QTest::newRow("region first") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("first that has one") << QStringList{"fr-FR", "de-DE", "pt-BR"} << "de";
+    }
+    void chosenFromTheUsersLanguages() {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, loaded);
+        QCOMPARE(
+            InstallProgramTranslations(QStringLiteral("pinsola"), languages,
+                                       {folder_.filePath(QStringLiteral("none")), folder_.path()}),
+            loaded);
+        const QString text = QCoreApplication::translate("PictureDescription", "žádný obrázek");
+        QCOMPARE(text.contains(QChar(0x27E6)), !loaded.isEmpty());
+    }
+
+    // With no catalogue the source texts keep their own plural forms.
+    void sourcePluralsStayWithoutACatalogue_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1 << "1 plocha";
+        QTest::newRow("2") << 2 << "2 plochy";
+        QTest::newRow("5") << 5 << "5 ploch";
+        QTest::newRow("21") << 21 << "21 ploch";
+    }
+    void sourcePluralsStayWithoutACatalogue() {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(InstallProgramTranslations(QStringLiteral("pinsola"), {"C"}, {folder_.path()}),
+                 QString());
+        QCOMPARE(QCoreApplication::translate("PictureDescription", "%n ploch", nullptr, count),
+                 text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgramTranslations)
+#include "test_program_translations.moc"

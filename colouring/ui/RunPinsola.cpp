@@ -42,6 +42,15 @@ void ReportSecondStart(const QString& workDir, bool raised) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+// The start goes on without the lock, as it would on a folder that cannot hold one.
+void ReportUnlockedStart(const QString& workDir) {
+    const QString text =
+        QCoreApplication::translate("RunPinsola", "pinsola: the work folder %1 cannot be locked; a "
+                                                  "second Pinsola will not be kept off it")
+            .arg(QDir::toNativeSeparators(workDir));
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
 } // namespace
 
 int RunPinsola(int argc, char* argv[]) {
@@ -73,6 +82,8 @@ int RunPinsola(int argc, char* argv[]) {
     std::optional<RaiseServer> raiser;
     if (lock.Result() == WorkFolderLock::Outcome::Taken)
         raiser.emplace(socketName);
+    else
+        ReportUnlockedStart(workDir);
 
     std::unique_ptr<TMainForm> form;
     const bool started = RunHandler(nullptr, [&] { form = std::make_unique<TMainForm>(params); });

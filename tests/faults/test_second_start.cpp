@@ -10,6 +10,7 @@
 #include "ui/RunPinsola.h"
 #include "workfolder/WorkFolderLock.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -19,9 +20,13 @@
 #include <cstdio>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const ChildVariable = "PINSOLA_SECOND_START_CHILD";
+// Set as well: the child closes its window as soon as it shows.
+const char* const CloseVariable = "PINSOLA_SECOND_START_CLOSE";
 
 void Say(const char* line) {
     std::printf("%s\n", line);
@@ -42,6 +47,10 @@ void WatchTheChild() {
         return;
     QTimer::singleShot(0, [] {
         WhenShown<TMainForm>([](TMainForm& form) {
+            if (qEnvironmentVariableIsSet(CloseVariable)) {
+                form.close();
+                return;
+            }
             form.showMinimized();
             Say("shown");
             SayWhenRaised(&form);
@@ -161,6 +170,53 @@ private slots:
         } else {
             QVERIFY(second.Err.contains("it did not answer"));
         }
+    }
+
+    // Whatever an older version left at the lock's old name, the second start is kept off.
+    void anOldLockEntryKeepsTheProtection_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link") << "link";
+        QTest::newRow("pipe") << "pipe";
+    }
+    void anOldLockEntryKeepsTheProtection() {
+        QFETCH(QString, kind);
+        const QString stray = folder_.Work() + ".lock";
+        QFile::remove(stray);
+        QDir(stray).removeRecursively();
+        if (kind == "folder")
+            QVERIFY(QDir(folder_.Work()).mkdir(".lock"));
+        else if (kind == "link")
+            QVERIFY(QFile::link(folder_.Path() + "nowhere", stray));
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(stray).constData(), 0600), 0);
+        Started running(program_, {}, Environment(runtime_));
+        QVERIFY(running.Says("shown"));
+        const ChildOutcome second = RunChild(program_, ChildVariable, {}, Environment(runtime_));
+        QVERIFY(second.Finished);
+        QCOMPARE(second.ExitCode, 0);
+        QVERIFY(second.Err.contains("its window was brought to the front"));
+        QVERIFY(running.Running());
+        running.Kill();
+        QFile::remove(stray);
+        QDir(stray).removeRecursively();
+    }
+
+    // With the default settings, the folder is empty once the program has closed: the lock
+    // leaves nothing behind.
+    void aClosedRunLeavesAnEmptyFolder() {
+        QDir(folder_.Work()).removeRecursively();
+        QVERIFY(QDir().mkpath(folder_.Work()));
+        QProcessEnvironment environment = Environment(runtime_);
+        environment.insert(CloseVariable, "1");
+        const ChildOutcome run = RunChild(program_, ChildVariable, {}, environment);
+        QVERIFY(run.Finished);
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(!run.Err.contains("cannot be locked"), run.Err.constData());
+        QCOMPARE(
+            QDir(folder_.Work())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{});
     }
 
     // The lock of a killed run goes with it: the next start takes the folder as usual.

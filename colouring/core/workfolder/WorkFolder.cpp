@@ -96,8 +96,13 @@ void SaveWorkCopy(const QImage& area, const TRect& frame, const QString& path) {
     const Spares spares = SparesIn(QFileInfo(path).absolutePath());
     TakeSpare(spares.Copy, stagedCopy);
     TakeSpare(spares.Frame, stagedFrame);
-    if (!WriteStagedCopy(area, stagedCopy))
+    if (!WriteStagedCopy(area, stagedCopy)) {
+        // The staged frame may hold another picture's frame, taken from the spare: left there,
+        // the next look at this copy would move it in.
+        if (IsRegularFile(stagedFrame))
+            QFile::remove(stagedFrame);
         CannotCreate(path);
+    }
     if (!WriteFrameFile(stagedFrame, frame)) {
         QFile::remove(stagedCopy);
         CannotCreate(framePath);

@@ -3,6 +3,7 @@
 #include "errorbox/ErrorBox.h"
 #include "paths/ProgramPaths.h"
 #include "translations/ProgramTranslations.h"
+#include "ui/EndingSignals.h"
 #include "ui/MainForm.h"
 #include "ui/RaiseRequests.h"
 #include "workfolder/WorkFolderLock.h"
@@ -91,6 +92,14 @@ int RunPinsola(int argc, char* argv[]) {
         return 0;
     if (raiser)
         raiser->SetWindow(form.get());
+    // An ending session closes the window as the user would, with the same save, and ends.
+    const EndingSignals ending;
+    QObject::connect(&ending, &EndingSignals::Received, form.get(), [&form] {
+        form->close();
+        QCoreApplication::quit();
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, form.get(),
+                     [&form] { form->SaveForSessionEnd(); });
     form->ShowAtStart();
     app.exec();
     return 0;

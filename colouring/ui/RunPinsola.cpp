@@ -52,6 +52,15 @@ void ReportUnlockedStart(const QString& workDir) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+// Without a folder of the user's own for the socket, a second start cannot bring this one's
+// window to the front; it still leaves the work folder alone.
+void ReportNoRaise() {
+    const QString text = QCoreApplication::translate(
+        "RunPinsola", "pinsola: no private folder for the socket (XDG_RUNTIME_DIR is not set); a "
+                      "second start will not bring this window to the front");
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
 } // namespace
 
 int RunPinsola(int argc, char* argv[]) {
@@ -81,10 +90,12 @@ int RunPinsola(int argc, char* argv[]) {
         return 0;
     }
     std::optional<RaiseServer> raiser;
-    if (lock.Result() == WorkFolderLock::Outcome::Taken)
-        raiser.emplace(socketName);
-    else
+    if (lock.Result() != WorkFolderLock::Outcome::Taken)
         ReportUnlockedStart(workDir);
+    else if (socketName.isEmpty())
+        ReportNoRaise();
+    else
+        raiser.emplace(socketName);
 
     std::unique_ptr<TMainForm> form;
     const bool started = RunHandler(nullptr, [&] { form = std::make_unique<TMainForm>(params); });

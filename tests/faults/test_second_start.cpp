@@ -7,6 +7,7 @@
 #include "support/ProgramFolder.h"
 #include "support/WhenShown.h"
 #include "ui/MainForm.h"
+#include "ui/RaiseRequests.h"
 #include "ui/RunPinsola.h"
 #include "workfolder/WorkFolderLock.h"
 
@@ -21,6 +22,7 @@
 #include <optional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -217,6 +219,51 @@ private slots:
             QDir(folder_.Work())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             QStringList{});
+    }
+
+    // Without a runtime folder the socket goes into a folder of the user's own, or nowhere.
+    void raiseSocketFolder_data() {
+        QTest::addColumn<QString>("setup"); // "runtime", "none", "link", "open" or "file"
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("runtime folder") << "runtime" << true;
+        QTest::newRow("made in the temporary folder") << "none" << true;
+        QTest::newRow("a link at the folder's name") << "link" << false;
+        QTest::newRow("a folder open to others") << "open" << false;
+        QTest::newRow("a file at the folder's name") << "file" << false;
+    }
+    void raiseSocketFolder() {
+        QFETCH(QString, setup);
+        QFETCH(bool, usable);
+        QTemporaryDir temp;
+        const QString own = temp.path() + "/pinsola-" + QString::number(getuid());
+        QProcessEnvironment environment;
+        if (setup == "runtime")
+            environment.insert("XDG_RUNTIME_DIR", runtime_.path());
+        if (setup == "link") {
+            QVERIFY(QDir(temp.path()).mkdir("elsewhere"));
+            QVERIFY(QFile::setPermissions(temp.path() + "/elsewhere",
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(QFile::link(temp.path() + "/elsewhere", own));
+        } else if (setup == "open") {
+            QVERIFY(QDir(temp.path()).mkdir(QFileInfo(own).fileName()));
+            QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner |
+                                                   QFile::ExeOwner | QFile::ExeOther |
+                                                   QFile::WriteOther | QFile::ReadOther));
+        } else if (setup == "file") {
+            QVERIFY(QFile(own).open(QIODevice::WriteOnly));
+        }
+        const QString name = RaiseSocketName(folder_.Work(), environment, temp.path());
+        if (!usable) {
+            QCOMPARE(name, QString());
+            return;
+        }
+        const QString folder = setup == "runtime" ? runtime_.path() : own;
+        QCOMPARE(QFileInfo(name).path(), folder);
+        QVERIFY(QFileInfo(name).fileName().startsWith("pinsola-"));
+        if (setup == "none")
+            QCOMPARE(QFileInfo(own).permissions() &
+                         ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     // The lock of a killed run goes with it: the next start takes the folder as usual.

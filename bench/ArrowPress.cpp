@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 ArrowPressRig::ArrowPressRig(int width, int height) : width_(width), height_(height) {
@@ -43,21 +44,32 @@ void ArrowPressRig::Press() {
 }
 
 PlainWriteRead::PlainWriteRead(const QString& folder, qsizetype bytes)
-    : path_(folder + QStringLiteral("/plain.bin")), bytes_(bytes, 'x'), readBack_(bytes, '\0') {}
+    : folder_(folder), path_(folder + QStringLiteral("/plain.bin")), bytes_(bytes, 'x'),
+      readBack_(bytes, '\0') {}
+
+void PlainWriteRead::Prepare() {
+    QFile::remove(path_);
+}
+
+void PlainWriteRead::WriteAndRead() {
+    QFile out(path_);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(bytes_);
+        out.flush();
+        fsync(out.handle());
+        out.close();
+    }
+    const int folder = open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    QFile in(path_);
+    if (in.open(QIODevice::ReadOnly))
+        in.read(readBack_.data(), readBack_.size());
+}
 
 double PlainWriteRead::Milliseconds() {
-    const double ms = MillisecondsOf([this] {
-        QFile out(path_);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(bytes_);
-            out.flush();
-            fsync(out.handle());
-            out.close();
-        }
-        QFile in(path_);
-        if (in.open(QIODevice::ReadOnly))
-            in.read(readBack_.data(), readBack_.size());
-    });
-    QFile::remove(path_);
-    return ms;
+    Prepare();
+    return MillisecondsOf([this] { WriteAndRead(); });
 }

@@ -28,14 +28,19 @@ private:
     int height_;
 };
 
-// The arrow press's yardstick: writing a file of the same size through to the disk, as a save
-// does, and reading it back.
+// The arrow press's yardstick: writing a file of the same size through to the disk and syncing
+// its folder, as a save does, and reading it back.
 class PlainWriteRead {
 public:
     PlainWriteRead(const QString& folder, qsizetype bytes);
+    // Takes the last run's file away, untimed.
+    void Prepare();
+    void WriteAndRead();
+    // Both, timing the second.
     double Milliseconds();
 
 private:
+    QString folder_;
     QString path_;
     QByteArray bytes_;
     QByteArray readBack_;

@@ -1,3 +1,4 @@
+#include "OpenCvFill.h"
 #include "PlainSpanFill.h"
 #include "Stopwatch.h"
 #include "Yardstick.h"
@@ -40,23 +41,32 @@ void Fill(benchmark::State& state, FillCase kind, int width, int height) {
     state.counters["changed_px"] = double(changed.width()) * changed.height();
 }
 
-// The baseline, checked first to paint exactly what the program's fill paints.
-void PlainFill(benchmark::State& state, FillCase kind, int width, int height) {
+// A baseline, checked first to paint exactly what the program's fill paints.
+void Baseline(benchmark::State& state, FillCase kind, int width, int height,
+              const FillFunction& fill) {
     FillInput input = MakeFillCase(kind, width, height);
-    QImage plain = input.Image.copy();
+    QImage theirs = input.Image.copy();
     QImage ours = input.Image.copy();
-    PlainSpanFill(plain, input.Click.x(), input.Click.y(), Alternating[0]);
+    fill(theirs, input.Click.x(), input.Click.y(), Alternating[0]);
     FloodFill(ours, input.Click.x(), input.Click.y(), Alternating[0]);
-    if (plain != ours) {
+    if (theirs != ours) {
         state.SkipWithError("the baseline paints other pixels than the program's fill");
         return;
     }
-    TimeFill(state, input, PlainSpanFill);
+    TimeFill(state, input, fill);
+}
+
+void PlainFill(benchmark::State& state, FillCase kind, int width, int height) {
+    Baseline(state, kind, width, height, PlainSpanFill);
+}
+
+void OpenCvFill(benchmark::State& state, FillCase kind, int width, int height) {
+    Baseline(state, kind, width, height, OpenCvFloodFill);
 }
 
 void RegisterFills() {
     const std::pair<const char*, void (*)(benchmark::State&, FillCase, int, int)> variants[] = {
-        {"fill", Fill}, {"plain_span_fill", PlainFill}};
+        {"fill", Fill}, {"plain_span_fill", PlainFill}, {"opencv_flood_fill", OpenCvFill}};
     for (const auto& [prefix, run] : variants)
         for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)})
             for (const FillCase kind : AllFillCases) {

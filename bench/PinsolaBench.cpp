@@ -3,10 +3,13 @@
 // pinsola-import.
 
 #include "ArrowPress.h"
+#include "OpenCvFill.h"
+#include "Processor.h"
 #include "Stopwatch.h"
 #include "bitmap/BitmapFile.h"
 #include "cleaning/MakeTemplate.h"
 #include "drawing/DrawingArea.h"
+#include "fill/FloodFill.h"
 #include "import/ColoringPages.h"
 #include "import/PhotographedPage.h"
 #include "regions/MarkBand.h"
@@ -35,12 +38,16 @@
 namespace {
 
 constexpr int DefaultRepeats = 10;
+// The open fill against a memset is a matter of a millisecond or two: a hundred turns make it
+// stable.
+constexpr int OpenFillRepeats = 100;
 constexpr int DefaultRegions = 2000;
 constexpr TColor Red = 0x0000FF;
 
 const char* const Usage =
     "usage:\n"
     "  pinsola-bench fill IMAGE.bmp X Y [--color N] [--repeat N]\n"
+    "  pinsola-bench fill-cases [W H] [--repeat N]\n"
     "  pinsola-bench draw IMAGE.bmp W H [--repeat N]\n"
     "  pinsola-bench navigate W H [--repeat N]\n"
     "  pinsola-bench memset IMAGE.bmp [--repeat N]\n"
@@ -127,8 +134,23 @@ QSize LoadAsWorkCopy(const QString& path, DrawingArea& area) {
     return picture->size();
 }
 
+void PrintProcessor() {
+    std::printf("processor=\"%s\"\n", ProcessorName().c_str());
+}
+
+// Our fill's times and OpenCV's, from turns on fresh copies of the same input; their ratio is how
+// many times faster ours is.
+void ReportAgainstOpenCv(const InTurns& times, bool samePixels) {
+    const std::vector<double>& ours = times.FirstMs;
+    const std::vector<double>& opencv = times.SecondMs;
+    std::printf(" opencv_median_ms=%.4f opencv_min_ms=%.4f x_opencv=%.2f x_opencv_best=%.2f%s\n",
+                Median(opencv), Minimum(opencv), Median(opencv) / Median(ours),
+                Minimum(opencv) / Minimum(ours), samePixels ? "" : " DIFFERENT_PIXELS");
+}
+
 // The picture is shown as a work copy, 1:1 in an area of its own size, so that the click runs
-// the program's own rule: inside the picture, and no outline unless white.
+// the program's own rule: inside the picture, and no outline unless white. OpenCV's floodFill
+// fills the same picture in turns with it.
 void Fill(const Arguments& args) {
     if (args.Positional.size() != 3)
         throw UsageError{};
@@ -137,10 +159,54 @@ void Fill(const Arguments& args) {
     area.Canvas().SetBrushColor(args.Color);
     const QImage original = area.Canvas().Image().copy();
     const int x = args.Int(1), y = args.Int(2);
+    QImage theirs;
     // The canvas must own its copy alone, or the fill's first write would copy it in the timing.
-    const auto freshCopy = [&] { area.Canvas().Assign(original.copy()); };
-    const std::vector<double> ms = Time(args.Repeats, freshCopy, [&] { area.Click(x, y); });
-    Report(ChangedPixels(original, area.Canvas().Image()), ms);
+    const InTurns times = TimeInTurns(
+        args.Repeats, [&] { area.Canvas().Assign(original.copy()); }, [&] { area.Click(x, y); },
+        [&] { theirs = original.copy(); },
+        [&] { OpenCvFloodFill(theirs, x, y, area.Canvas().BrushColor()); });
+    PrintProcessor();
+    std::printf("filled=%lld median_ms=%.4f min_ms=%.4f",
+                static_cast<long long>(ChangedPixels(original, area.Canvas().Image())),
+                Median(times.FirstMs), Minimum(times.FirstMs));
+    ReportAgainstOpenCv(times, theirs == area.Canvas().Image());
+}
+
+// Every generated case at W x H (4K unless given), our fill against OpenCV's in turns, and the
+// open area's fill against a memset of the same bytes over a hundred turns.
+void FillCases(const Arguments& args) {
+    if (args.Positional.size() != 0 && args.Positional.size() != 2)
+        throw UsageError{};
+    const int width = args.Positional.isEmpty() ? 3840 : args.Int(0);
+    const int height = args.Positional.isEmpty() ? 2160 : args.Int(1);
+    PrintProcessor();
+    FloodFiller filler;
+    for (const FillCase kind : AllFillCases) {
+        const FillInput input = MakeFillCase(kind, width, height);
+        const int x = input.Click.x(), y = input.Click.y();
+        QImage ours, theirs;
+        QRect changed;
+        const InTurns times = TimeInTurns(
+            args.Repeats, [&] { ours = input.Image.copy(); },
+            [&] { changed = filler.Fill(ours, x, y, Red); }, [&] { theirs = input.Image.copy(); },
+            [&] { OpenCvFloodFill(theirs, x, y, Red); });
+        std::printf("case=%s filled=%lld median_ms=%.4f min_ms=%.4f",
+                    qPrintable(FillCaseName(kind)),
+                    static_cast<long long>(ChangedPixels(input.Image, ours)), Median(times.FirstMs),
+                    Minimum(times.FirstMs));
+        ReportAgainstOpenCv(times, ours == theirs);
+    }
+    // Each fill paints the whole area over in the other colour, as a fresh copy would be.
+    FillInput open = MakeFillCase(FillCase::OpenArea, width, height);
+    MemsetReference memset(open.Image.sizeInBytes());
+    int fills = 0;
+    const InTurns times = TimeInTurns(
+        OpenFillRepeats, [] {},
+        [&] { filler.Fill(open.Image, 0, 0, fills++ % 2 == 0 ? Red : TColor(0x00FF00)); }, [] {},
+        [&] { memset.Milliseconds(); });
+    std::printf("open_fill_median_ms=%.4f memset_median_ms=%.4f x_memset=%.2f\n",
+                Median(times.FirstMs), Median(times.SecondMs),
+                Median(times.FirstMs) / Median(times.SecondMs));
 }
 
 void Draw(const Arguments& args) {
@@ -162,9 +228,16 @@ void Navigate(const Arguments& args) {
         throw UsageError{};
     const int width = args.Int(0), height = args.Int(1);
     ArrowPressRig rig(width, height);
-    const std::vector<double> ms = Time(
-        args.Repeats, [&] { rig.PrepareNextPress(); }, [&] { rig.Press(); });
-    Report(qint64(width) * height, ms);
+    PlainWriteRead plain(rig.Folder(), rig.FileBytes());
+    const InTurns times = TimeInTurns(
+        args.Repeats, [&] { rig.PrepareNextPress(); }, [&] { rig.Press(); },
+        [&] { plain.Prepare(); }, [&] { plain.WriteAndRead(); });
+    PrintProcessor();
+    std::printf("filled=%lld median_ms=%.4f min_ms=%.4f write_read_median_ms=%.4f "
+                "x_write_read=%.2f\n",
+                static_cast<long long>(qint64(width) * height), Median(times.FirstMs),
+                Minimum(times.FirstMs), Median(times.SecondMs),
+                Median(times.FirstMs) / Median(times.SecondMs));
 }
 
 // A memset of as many bytes as the picture takes in the drawing area: the fill's yardstick, timed
@@ -348,9 +421,9 @@ int main(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
     const QStringList words = QCoreApplication::arguments().mid(1);
     const std::pair<const char*, void (*)(const Arguments&)> commands[] = {
-        {"fill", Fill},          {"draw", Draw},          {"navigate", Navigate},
-        {"memset", Memset},      {"make-case", MakeCase}, {"import", Import},
-        {"make-page", MakePage}, {"focus", Focus},        {"make-photo", MakePhoto}};
+        {"fill", Fill},     {"fill-cases", FillCases}, {"draw", Draw},     {"navigate", Navigate},
+        {"memset", Memset}, {"make-case", MakeCase},   {"import", Import}, {"make-page", MakePage},
+        {"focus", Focus},   {"make-photo", MakePhoto}};
     try {
         for (const auto& [name, run] : commands)
             if (!words.isEmpty() && words.front() == QLatin1String(name)) {

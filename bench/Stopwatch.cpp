@@ -5,6 +5,19 @@
 #include <algorithm>
 #include <cstring>
 
+InTurns TimeInTurns(int repeats, const std::function<void()>& prepareFirst,
+                    const std::function<void()>& first, const std::function<void()>& prepareSecond,
+                    const std::function<void()>& second) {
+    InTurns times;
+    for (int i = 0; i < repeats; ++i) {
+        prepareFirst();
+        times.FirstMs.push_back(MillisecondsOf(first));
+        prepareSecond();
+        times.SecondMs.push_back(MillisecondsOf(second));
+    }
+    return times;
+}
+
 double Median(std::vector<double> values) {
     if (values.empty())
         return 0;

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <chrono>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,16 @@ template <class Work> double MillisecondsOf(Work&& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
 }
+
+// Two pieces of work timed in turns, each after its own untimed preparation, so that both meet
+// the same load of a shared machine.
+struct InTurns {
+    std::vector<double> FirstMs;
+    std::vector<double> SecondMs;
+};
+InTurns TimeInTurns(int repeats, const std::function<void()>& prepareFirst,
+                    const std::function<void()>& first, const std::function<void()>& prepareSecond,
+                    const std::function<void()>& second);
 
 double Median(std::vector<double> values);
 double Minimum(const std::vector<double>& values);

@@ -2,9 +2,13 @@
 // and again through the XTEST extension and prints how long each click took to reach the
 // screen: from the click until the last drawing the click caused (DAMAGE extension), median
 // and best of --repeat clicks. Beside it, the yardstick of the arrow press: writing the bytes
-// of FILE with one fsync and reading them back, measured between the clicks.
+// of FILE with one fsync, one fsync of its folder, and reading them back, measured between the
+// clicks.
 //
-//   press-arrow [--repeat N] X Y FILE -- PROGRAM [ARGUMENTS...]
+//   press-arrow [--repeat N] [--rss] X Y FILE -- PROGRAM [ARGUMENTS...]
+//
+// With --rss, it waits two seconds before the first click, so that a slow first picture is
+// drawn, and prints the program's resident memory once the last click is drawn.
 //
 // A click counts as drawn once the window has been quiet for 300 ms; no window manager needed.
 #include "XcbWait.h"
@@ -44,7 +48,8 @@ void Click(xcb_connection_t* xcb, xcb_window_t root, int16_t x, int16_t y) {
     xcb_flush(xcb);
 }
 
-// Writing the bytes with one fsync and reading them back, as a save and a load do.
+// Writing the bytes with one fsync, syncing their folder and reading them back, as a save and a
+// load do.
 double WriteAndReadBack(const std::string& path, std::vector<char>& bytes) {
     const Clock::time_point start = Clock::now();
     const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -52,6 +57,11 @@ double WriteAndReadBack(const std::string& path, std::vector<char>& bytes) {
         fsync(out) != 0)
         std::perror("press-arrow: yardstick write");
     close(out);
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1) + '.';
+    const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (directory < 0 || fsync(directory) != 0)
+        std::perror("press-arrow: yardstick folder sync");
+    close(directory);
     const int in = open(path.c_str(), O_RDONLY);
     if (in < 0 || read(in, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
         std::perror("press-arrow: yardstick read");
@@ -59,6 +69,21 @@ double WriteAndReadBack(const std::string& path, std::vector<char>& bytes) {
     const double ms = MillisecondsBetween(start, Clock::now());
     unlink(path.c_str());
     return ms;
+}
+
+// VmRSS of the process, from /proc; -1 when it cannot be read.
+long ResidentKilobytes(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    FILE* status = std::fopen(path.c_str(), "r");
+    if (!status)
+        return -1;
+    long kilobytes = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kilobytes) == 1)
+            break;
+    std::fclose(status);
+    return kilobytes;
 }
 
 double Median(std::vector<double> values) {
@@ -70,14 +95,19 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
     int repeat = 9;
+    bool rss = false;
     int first = 1;
     if (first + 1 < argc && std::strcmp(argv[first], "--repeat") == 0) {
         repeat = std::atoi(argv[first + 1]);
         first += 2;
     }
+    if (first < argc && std::strcmp(argv[first], "--rss") == 0) {
+        rss = true;
+        ++first;
+    }
     if (first + 4 >= argc || std::strcmp(argv[first + 3], "--") != 0 || repeat < 1) {
-        std::fprintf(stderr,
-                     "usage: press-arrow [--repeat N] X Y FILE -- PROGRAM [ARGUMENTS...]\n");
+        std::fprintf(
+            stderr, "usage: press-arrow [--repeat N] [--rss] X Y FILE -- PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
     const auto x = static_cast<int16_t>(std::atoi(argv[first]));
@@ -113,6 +143,11 @@ int main(int argc, char* argv[]) {
         drawing.emplace(xcb, window);
     if (drawing && drawing->Works()) {
         drawing->LastDrawing(Clock::now());
+        if (rss) {
+            const Clock::time_point settled = Clock::now() + std::chrono::seconds(2);
+            while (drawing->NextDrawing(settled) < settled) {
+            }
+        }
         std::vector<double> clicks, yardsticks;
         for (int i = 0; i < repeat; ++i) {
             const Clock::time_point start = Clock::now();
@@ -126,6 +161,8 @@ int main(int argc, char* argv[]) {
                     "x_write_read %.2f\n",
                     click, *std::min_element(clicks.begin(), clicks.end()), yardstick,
                     click / yardstick);
+        if (rss)
+            std::printf("rss_kb %ld\n", ResidentKilobytes(child));
         status = 0;
     } else {
         std::fprintf(stderr, "press-arrow: %s mapped no window, or no DAMAGE extension\n",

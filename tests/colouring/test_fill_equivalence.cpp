@@ -54,6 +54,26 @@ private slots:
         CompareFills(input.Image, {0, 0}, 0x00FF00);
     }
 
+    // Long one-pixel columns that open into random blotches below. The fill's budget of runs
+    // runs out within the first column, so the rest of the fill follows columns in place, and
+    // must hand over wherever a column meets a wider run.
+    void columnsIntoBlotches_data() {
+        QTest::addColumn<int>("width");
+        for (const int width : {131, 200, 256})
+            QTest::addRow("%d wide", width) << width;
+    }
+    void columnsIntoBlotches() {
+        QFETCH(int, width);
+        constexpr int Height = 512;
+        constexpr int BlotchesFrom = 300;
+        FillInput input = MakeFillCase(FillCase::Serpentine, width, Height);
+        std::mt19937 random(width);
+        for (int y = BlotchesFrom; y < Height; ++y)
+            for (int x = 0; x < width; ++x)
+                SetPixel(input.Image, x, y, random() % 3 == 0 ? Black : White);
+        CompareFills(input.Image, input.Click, Red);
+    }
+
     // Blotches of colours that share bytes with each other, so that no block test can decide
     // by one byte alone; every click of a sequence recolours the image the next click sees.
     void randomImages_data() {

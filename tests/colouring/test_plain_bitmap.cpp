@@ -238,6 +238,18 @@ private slots:
         QCOMPARE(smaller->constBits(), memory);
     }
 
+    // Memory about a picture's size serves the next one; memory far larger than the next one
+    // needs goes back to the system.
+    void farLargerMemoryGoesBack() {
+        QVERIFY(ReadByOurs(Saved(PlainFile(2000, 2000))));
+        const qsizetype large = reader_.HeldBytes();
+        QVERIFY(large >= 2000 * 2000 * 3);
+        QVERIFY(ReadByOurs(Saved(PlainFile(1900, 1500))));
+        QCOMPARE(reader_.HeldBytes(), large);
+        QVERIFY(ReadByOurs(Saved(PlainFile(6, 4))));
+        QVERIFY(reader_.HeldBytes() < 1024);
+    }
+
     void fileCutAfterItsHeaderWasRead() {
         const QString path = Saved(PlainFile(9, 9));
         QFile file(path);

@@ -61,24 +61,21 @@ enum class PairFault {
     DiskFullAfterCopy,
     StagedCopyIsAFolder,
     StagedFrameIsAFolder,
-    FolderReadOnlyAfterCopy,
+    FolderReadOnlyBeforeMoves,
     FrameIsAFolder
 };
 
-// A fault that strikes one of the two files of a save, lasting as long as the object. The faults
-// that strike after the copy is written wait for it through the durable-write helpers' steps.
+// A fault that strikes one of the two files of a save, lasting as long as the object. A fault
+// that strikes once both files are written waits for them through the durable-write helpers'
+// steps.
 class InjectedPairFault {
 public:
     InjectedPairFault(PairFault fault, const QString& work, const SmallDisk* disk)
         : fault_(fault), work_(work) {
         switch (fault_) {
         case PairFault::DiskFullAfterCopy:
-            // Room for the staged copy, not a page more; without a disk of its own, every file
-            // write stops once the copy is written.
-            if (disk && disk->Mounted())
-                QVERIFY(disk->FillAllBut(work_ + "filler", QFileInfo(work_ + "a.bmp").size()));
-            else
-                AfterCopy([this] { diskFull_.emplace(0); });
+            // Room for the staged copy, not a page more.
+            QVERIFY(disk && disk->FillAllBut(work_ + "filler", QFileInfo(work_ + "a.bmp").size()));
             break;
         case PairFault::StagedCopyIsAFolder:
             QVERIFY(QDir(work_).mkdir("a.bmp.new"));
@@ -86,8 +83,8 @@ public:
         case PairFault::StagedFrameIsAFolder:
             QVERIFY(QDir(work_).mkdir("a.bmp.~rt.new"));
             break;
-        case PairFault::FolderReadOnlyAfterCopy:
-            AfterCopy([this] {
+        case PairFault::FolderReadOnlyBeforeMoves:
+            BeforeMoves([this] {
                 QFile::setPermissions(work_, QFile::ReadOwner | QFile::ExeOwner);
                 permissions_.emplace();
             });
@@ -101,7 +98,6 @@ public:
     ~InjectedPairFault() {
         WatchDurableSteps({});
         permissions_.reset();
-        diskFull_.reset();
         QFile::setPermissions(work_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::remove(work_ + "filler");
         for (const char* folder : {"a.bmp.new", "a.bmp.~rt.new", "a.bmp.~rt"})
@@ -111,7 +107,8 @@ public:
     }
 
 private:
-    void AfterCopy(std::function<void()> strike) {
+    // The copy is reported synced once both files are: just before the moves.
+    void BeforeMoves(std::function<void()> strike) {
         WatchDurableSteps([strike](DurableStep step, const QString& path) {
             if (step == DurableStep::FileSynced && path.endsWith("/a.bmp.new"))
                 strike();
@@ -121,7 +118,6 @@ private:
     PairFault fault_;
     QString work_;
     std::optional<PermissionsEnforced> permissions_;
-    std::optional<FileSizeLimit> diskFull_;
 };
 
 // What the user sees and may go on from.
@@ -257,8 +253,8 @@ private slots:
             << PairFault::StagedCopyIsAFolder << Action::Arrow << "a.bmp";
         QTest::newRow("staged frame's name a folder")
             << PairFault::StagedFrameIsAFolder << Action::Arrow << "a.bmp.~rt";
-        QTest::newRow("folder read-only after the copy")
-            << PairFault::FolderReadOnlyAfterCopy << Action::Arrow << "a.bmp.~rt";
+        QTest::newRow("folder read-only before the moves")
+            << PairFault::FolderReadOnlyBeforeMoves << Action::Arrow << "a.bmp";
         QTest::newRow("frame file's name a folder")
             << PairFault::FrameIsAFolder << Action::Arrow << "a.bmp.~rt";
         QTest::newRow("staged frame's name a folder, close")
@@ -270,8 +266,13 @@ private slots:
         QFETCH(QString, failed);
         const QString work = folder_->Work();
         std::optional<SmallDisk> disk;
-        if (fault == PairFault::DiskFullAfterCopy)
+        if (fault == PairFault::DiskFullAfterCopy) {
             disk.emplace(work, 16 << 20);
+            // The frame is written before either file is synced: no later step lets a fault
+            // strike between the two, only a disk that really fills up.
+            if (!disk->Mounted())
+                QSKIP("no small disk of its own can be mounted here");
+        }
         auto form = StartWithSavedWork(false);
         QVERIFY(form);
         const QByteArray savedCopy = ReadAll(work + "a.bmp");
@@ -290,10 +291,12 @@ private slots:
         }
         QCOMPARE(ReadAll(work + "a.bmp"), savedCopy);
         QCOMPARE(ReadAll(work + "a.bmp.~rt"), savedFrame);
-        // A folder made read-only keeps the staged copy, which the next save clears away.
+        // A folder made read-only keeps the staged pair, which the next save clears away.
         QStringList left{"a.bmp", "a.bmp.~rt", "b.bmp", "b.bmp.~rt"};
-        if (fault == PairFault::FolderReadOnlyAfterCopy)
+        if (fault == PairFault::FolderReadOnlyBeforeMoves) {
             left.insert(1, "a.bmp.new");
+            left.insert(3, "a.bmp.~rt.new");
+        }
         QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                       QDir::Name),
                  left);

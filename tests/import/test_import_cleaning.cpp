@@ -188,8 +188,8 @@ private slots:
             for (int x = 0; x < mask.Width; ++x)
                 mask.Set(x, y, qGray(drawing.pixel(x, y)) < 128);
         // The corners a diagonal leaves in the box are too small to count.
-        const KeptRegions kept =
-            RegionsKept(BlackAndWhite(mask), BlackAndWhite(CleanInk(mask, CleaningOptions{})), 0.003);
+        const KeptRegions kept = RegionsKept(
+            BlackAndWhite(mask), BlackAndWhite(CleanInk(mask, CleaningOptions{})), 0.003);
         QVERIFY(kept.Total > 2);
         QRect lost;
         for (const int i : kept.Lost)

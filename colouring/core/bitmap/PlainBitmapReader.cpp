@@ -30,11 +30,21 @@ bool ReadRows(int fd, const PlainBitmapLayout& layout, uchar* pixels) {
     return true;
 }
 
+// Memory kept for the next picture is given back when it exceeds the picture's need by more than
+// this and more than twice over: after an 8K template, a small one would otherwise keep 100 MB
+// resident for good, while pictures of about one size still reuse their memory.
+constexpr qint64 SlackBytes = qint64(8) << 20;
+
+bool FarTooLarge(qint64 held, qint64 needed) {
+    return held - needed > SlackBytes && held > 2 * needed;
+}
+
 } // namespace
 
 std::optional<QImage> PlainBitmapReader::Read(QFileDevice& file, const PlainBitmapLayout& layout) {
     const qint64 bytes = layout.RowBytes * layout.Height;
-    if (!memory_.isDetached() || memory_.sizeInBytes() < bytes) {
+    if (!memory_.isDetached() || memory_.sizeInBytes() < bytes ||
+        FarTooLarge(memory_.sizeInBytes(), bytes)) {
         // The old memory goes first, so that the two are never held at once.
         memory_ = QImage();
         memory_ = HugePageBgr888(layout.Width, layout.Height);

@@ -12,8 +12,8 @@ class QFileDevice;
 // Reads the pixels of plain-layout bitmaps into memory that is reused from file to file: fresh
 // memory costs a page fault per page, more than the reading itself. The pictures' rows have the
 // file's own byte order and padding, so each row is read straight into place. The memory is
-// reused once every picture handed out from it has been dropped, and keeps the size of the
-// largest picture read.
+// reused once every picture handed out from it has been dropped; memory far larger than the next
+// picture needs goes back to the system instead.
 class PlainBitmapReader {
 public:
     // The picture in file, which has layout, as a 24-bit image in blue-green-red byte order; empty
@@ -22,6 +22,8 @@ public:
     // Offers the memory of a blue-green-red image nobody else holds for the next reads: a
     // picture taken over by its user can give back the memory it replaced.
     void Recycle(QImage image);
+    // The memory kept for the next picture.
+    qsizetype HeldBytes() const { return memory_.sizeInBytes(); }
 
 private:
     // Owns the memory pictures are read into; its own size and shape do not matter.

@@ -24,7 +24,7 @@ bool IsFillFormat(QImage::Format format) {
 }
 
 // What a fill needs to know before it starts; nothing to do when the click is outside or the
-// colour would not change. Both colours as the pixels store them.
+// color would not change. Both colours as the pixels store them.
 struct FillStart {
     TColor OldColor;
     TColor NewColor;
@@ -41,15 +41,16 @@ std::optional<FillStart> StartOf(const QImage& image, int x, int y, TColor newCo
     return FillStart{oldColor, newColor};
 }
 
-// Goes on from the runs that spans has waiting, in a bit mask of the whole image.
+// Goes on from the runs that spans has waiting, in a bit mask of the whole image, following
+// one-pixel columns in place where those spans found so far were long.
 QRect FinishInMask(QImage& image, const SpanFill& spans, FillStart start, BitMask& mask,
                    BitMaskFill::SeedStorage& seeds) {
-    // The runs painted so far are no longer of the old colour: the mask leaves them out, and the
+    // The runs painted so far are no longer of the old color: the mask leaves them out, and the
     // fill goes on from the neighbours of those still waiting.
     mask.Build(image, start.OldColor);
     BitMaskFill bits(mask, seeds);
     spans.ForEachWaiting([&](const Run& run) { bits.SeedAround(run.Y, run.Left, run.Right); });
-    bits.Run();
+    bits.Run(spans.LongColumns());
     return spans.Changed() | mask.PaintCleared(image, start.NewColor);
 }
 

@@ -29,12 +29,14 @@ std::optional<TRect> ReadFrameFile(const QString& path) {
     return TRect{field(0), field(1), field(2), field(3)};
 }
 
-bool WriteFrameFile(const QString& path, const TRect& rect) {
+bool WriteFrame(QFile& file, const TRect& rect) {
     std::array<char, FrameFileSize> bytes;
     const qint32 fields[] = {rect.Left, rect.Top, rect.Right, rect.Bottom};
     for (int i = 0; i < 4; ++i)
         qToLittleEndian<qint32>(fields[i], bytes.data() + 4 * i);
-    return WriteThrough(path, [&](QFile& file) {
-        return file.write(bytes.data(), FrameFileSize) == FrameFileSize;
-    });
+    return file.write(bytes.data(), FrameFileSize) == FrameFileSize;
+}
+
+bool WriteFrameFile(const QString& path, const TRect& rect) {
+    return WriteThrough(path, [&](QFile& file) { return WriteFrame(file, rect); });
 }

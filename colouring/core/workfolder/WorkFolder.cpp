@@ -26,10 +26,6 @@ QString StagedPath(const QString& path) {
     return path + QStringLiteral(".new");
 }
 
-bool WriteStagedCopy(const QImage& area, const QString& path) {
-    return WriteThrough(path, [&](QFile& file) { return WritePlainBitmapFile(area, file); });
-}
-
 // The work copy and the frame file a save replaced, kept for the next save to write over:
 // writing into pages and blocks the file system holds already, rather than into new files, halves
 // the time a save of a large picture takes and spares the frame's sync a journal commit. Hidden
@@ -96,17 +92,17 @@ void SaveWorkCopy(const QImage& area, const TRect& frame, const QString& path) {
     const Spares spares = SparesIn(QFileInfo(path).absolutePath());
     TakeSpare(spares.Copy, stagedCopy);
     TakeSpare(spares.Frame, stagedFrame);
-    if (!WriteStagedCopy(area, stagedCopy)) {
-        // The staged frame may hold another picture's frame, taken from the spare: left there,
-        // the next look at this copy would move it in.
+    const std::optional<QString> failed = WriteThroughBoth(
+        stagedCopy, [&](QFile& file) { return WritePlainBitmapFile(area, file); }, stagedFrame,
+        [&](QFile& file) { return WriteFrame(file, frame); });
+    if (failed == stagedCopy) {
+        // The frame staged alone would pass for a save whose copy is already in place.
         if (IsRegularFile(stagedFrame))
             QFile::remove(stagedFrame);
         CannotCreate(path);
     }
-    if (!WriteFrameFile(stagedFrame, frame)) {
-        QFile::remove(stagedCopy);
+    if (failed)
         CannotCreate(framePath);
-    }
     const bool copyKept = KeepAsSpare(path, spares.Copy);
     const bool frameKept = KeepAsSpare(framePath, spares.Frame);
     // Moving the copy in is the moment the save takes effect; the folder is synced once, after

@@ -27,7 +27,7 @@ const std::array<std::array<Word, 3>, 256> PixelBytes = [] {
     return table;
 }();
 
-// Turns the pixels of colour old marked in bits, eight at p, into the colour that change
+// Turns the pixels of color old marked in bits, eight at p, into the color that change
 // leads to from old.
 void RecolorEight(uchar* p, unsigned bits, const ColorWords& change) {
     for (int k = 0; k < 3; ++k) {
@@ -35,6 +35,16 @@ void RecolorEight(uchar* p, unsigned bits, const ColorWords& change) {
         std::memcpy(&word, p + 8 * k, sizeof word);
         word ^= PixelBytes[bits][k] & change.Words[k];
         std::memcpy(p + 8 * k, &word, sizeof word);
+    }
+}
+
+// Paints the 64 pixels at p in color.
+void PaintSixtyFour(uchar* p, const ColorWords& color) {
+    const Word first = color.Words[0], second = color.Words[1], third = color.Words[2];
+    for (int g = 0; g < PixelsPerWord / ColorWords::Pixels; ++g, p += ColorWords::ByteCount) {
+        std::memcpy(p, &first, sizeof first);
+        std::memcpy(p + 8, &second, sizeof second);
+        std::memcpy(p + 16, &third, sizeof third);
     }
 }
 
@@ -60,6 +70,7 @@ void BitMask::CopyCleared(int y, int first, int count, Word* out) const {
 
 QRect BitMask::PaintCleared(QImage& image, TColor newColor) const {
     const ColorWords change(color_ ^ (newColor & 0xFFFFFF));
+    const ColorWords fresh(newColor);
     int minX = width_, maxX = -1, minY = height_, maxY = -1;
     for (int y = 0; y < height_; ++y) {
         const Word* original = OriginalRow(y);
@@ -74,6 +85,11 @@ QRect BitMask::PaintCleared(QImage& image, TColor newColor) const {
             maxX = std::max(maxX, x0 + 63 - std::countl_zero(cleared));
             minY = std::min(minY, y);
             maxY = y;
+            // A whole word of the old color simply takes the new one.
+            if (cleared == ~Word(0) && x0 + PixelsPerWord <= width_) {
+                PaintSixtyFour(row + 3 * x0, fresh);
+                continue;
+            }
             for (int g = 0; g < 8; ++g) {
                 const unsigned bits = unsigned(cleared >> (8 * g)) & 0xFF;
                 const int x = x0 + 8 * g;

@@ -11,8 +11,9 @@ using Seed = BitMaskFill::Seed;
 
 constexpr Word All = ~Word(0);
 constexpr int WordBits = 64;
-// The most seeds one run within a single word can push: one per other bit, on either side.
-constexpr std::size_t MostSeedsOfShortRun = 2 * WordBits;
+// The most seeds one visit pushes outside a long run: what is left of its own, and two for each
+// neighbouring row.
+constexpr std::size_t MostSeedsOfVisit = 5;
 
 // Seeds waiting on memory that is kept from fill to fill.
 class SeedStack {
@@ -24,6 +25,7 @@ public:
     Seed Pop() { return *--top_; }
     // Only into room made by Reserve.
     void Push(Seed seed) { *top_++ = seed; }
+    // The seed is written either way: no branch on keep.
     void PushIf(Seed seed, bool keep) {
         *top_ = seed;
         top_ += keep;
@@ -71,101 +73,116 @@ Word RangeBits(int k, int from, int to) {
     return bits;
 }
 
-class Walker {
+// Seeds the runs of a row that touch its bits [from, to], counted from the word at row: one seed
+// for each word that has any.
+void SeedRange(Word* row, int from, int to, SeedStack& stack) {
+    for (int k = from / WordBits; k <= to / WordBits; ++k) {
+        stack.Reserve(1);
+        const Word touching = row[k] & RangeBits(k, from, to);
+        stack.PushIf({row + k, touching}, touching != 0);
+    }
+}
+
+// Follows the seeds through the mask. With FollowColumns, a one-pixel run follows the one-pixel
+// column it may lie in in place, which makes a serpentine of long columns several times as fast
+// and a maze of short ones, whose columns end at once, a third slower.
+template <bool FollowColumns> class Walker {
 public:
-    explicit Walker(BitMask& mask) : rows_(mask.Row(0)), stride_(mask.Stride()) {}
+    explicit Walker(const BitMask& mask) : stride_(mask.Stride()) {}
 
-    Word* Row(int y) const { return rows_ + std::ptrdiff_t(y) * stride_; }
-
-    // Clears the run at seed, unless done before, and seeds the runs it touches above and below.
+    // Clears the run of the seed's lowest bit that is still set, seeds the runs it touches above
+    // and below, and seeds the rest of the seed's bits again.
     [[gnu::always_inline]] void Visit(Seed seed, SeedStack& stack) const {
-        Word* row = Row(seed.Y);
-        const int k = seed.Bit / WordBits;
-        const int b = seed.Bit % WordBits;
-        const Word word = row[k];
-        const Word clearBelow = ~word & ((Word(1) << b) - 1);
-        const Word clearAbove = ~word & (All << b);
-        // Most runs lie within one word, which then holds both their ends. A seed whose run has
-        // been cleared since finds an empty run here, as its neighbours are clear too.
+        Word* at = seed.Word;
+        const Word word = *at;
+        const Word live = seed.Bits & word;
+        if (live == 0)
+            return;
+        const Word lowest = live & (0 - live);
+        const Word clearBelow = ~word & (lowest - 1);
+        const Word clearAbove = ~word & (0 - lowest);
+        // Most runs lie within one word, which then holds both their ends.
         if (clearBelow == 0 || clearAbove == 0) [[unlikely]] {
-            VisitLong(seed, stack);
+            VisitLong(at, std::countr_zero(lowest), stack);
+            const Word rest = live & *at;
+            stack.PushIf({at, rest}, rest != 0);
             return;
         }
-        const int first = WordBits - std::countl_zero(clearBelow);
-        const int end = std::countr_zero(clearAbove);
-        const Word run = (All << first) & ((Word(1) << end) - 1);
-        row[k] = word & ~run;
-        Spread(row + k, run, seed.Y, -1, k, stack);
-        Spread(row + k, run, seed.Y, 1, k, stack);
-    }
-
-    // Seeds the runs of row y that touch the bits [from, to].
-    void SeedRange(int y, int from, int to, SeedStack& stack) const {
-        const Word* row = Row(y);
-        Word previous = 0;
-        for (int k = from / WordBits; k <= to / WordBits; ++k) {
-            const Word touching = row[k] & RangeBits(k, from, to);
-            Word starts = touching & ~(touching << 1 | previous);
-            previous = touching >> (WordBits - 1);
-            stack.Reserve(MostSeedsOfShortRun);
-            for (; starts != 0; starts &= starts - 1)
-                stack.Push({y, k * WordBits + std::countr_zero(starts)});
+        const Word run = (clearAbove & (0 - clearAbove)) -
+                         (Word(2) << (WordBits - 1 - std::countl_zero(clearBelow)));
+        *at = word & ~run;
+        const Word rest = live & ~run;
+        stack.PushIf({at, rest}, rest != 0);
+        if (FollowColumns && (run & (run - 1)) == 0) {
+            FollowColumn(at - stride_, run, -stride_, stack);
+            FollowColumn(at + stride_, run, stride_, stack);
+            return;
         }
+        Spread(at - stride_, run, -stride_, stack);
+        Spread(at + stride_, run, stride_, stack);
     }
 
 private:
-    // Seeds what a run leads to in row y + dy. A pixel there with no neighbour of its own in
-    // that row, as in a one-pixel passage, is a run that leads on only to the row beyond: it is
-    // cleared at once and the row beyond seeded instead. The run keeps clear of both end bits of
-    // its word, so such a pixel's row neighbours are in this word too.
-    [[gnu::always_inline]] void Spread(Word* word, Word run, int y, int dy, int k,
-                                       SeedStack& stack) const {
-        Word* beside = word + dy * stride_;
+    // Seeds what a run leads to in the neighbouring row beside, one step away. A pixel there
+    // with no neighbour of its own in that row, as in a one-pixel passage, is a run that leads
+    // on only to the row beyond: it is cleared at once and the row beyond seeded instead. The run
+    // keeps clear of both end bits of its word, so such a pixel's row neighbours are in this word
+    // too.
+    [[gnu::always_inline]] static void Spread(Word* beside, Word run, std::ptrdiff_t step,
+                                              SeedStack& stack) {
         const Word next = *beside;
         const Word touching = next & run;
         const Word alone = touching & ~(next << 1) & ~(next >> 1);
         *beside = next & ~alone;
-        SeedEach(beside[dy * stride_] & alone, y + 2 * dy, k, stack);
-        SeedStarts(touching & ~alone, y + dy, k, stack);
+        Word* beyond = beside + step;
+        const Word onward = *beyond & alone;
+        stack.PushIf({beyond, onward}, onward != 0);
+        const Word others = touching & ~alone;
+        stack.PushIf({beside, others}, others != 0);
     }
 
-    [[gnu::always_inline]] static void SeedEach(Word bits, int y, int k, SeedStack& stack) {
-        const Word second = bits & (bits - 1);
-        stack.PushIf({y, k * WordBits + std::countr_zero(bits)}, bits != 0);
-        stack.PushIf({y, k * WordBits + std::countr_zero(second)}, second != 0);
-        for (Word rest = second & (second - 1); rest != 0; rest &= rest - 1)
-            [[unlikely]] stack.Push({y, k * WordBits + std::countr_zero(rest)});
+    // Follows a one-pixel column from the pixel bit of the word at on, a step at a time, while
+    // its pixels have no row neighbours: a run of a single pixel leads on only to the next row.
+    // Seeds the run it ends in, if any. The bit keeps clear of both ends of its word.
+    [[gnu::always_inline]] static void FollowColumn(Word* at, Word bit, std::ptrdiff_t step,
+                                                    SeedStack& stack) {
+        const Word beside = bit << 1 | bit >> 1;
+        for (;; at += step) {
+            const Word word = *at;
+            if ((word & bit) == 0)
+                return;
+            if ((word & beside) != 0) {
+                stack.Push({at, bit});
+                return;
+            }
+            *at = word & ~bit;
+        }
     }
 
-    // Runs of one word are seeded without a branch on how many there are.
-    [[gnu::always_inline]] static void SeedStarts(Word touching, int y, int k, SeedStack& stack) {
-        SeedEach(touching & ~(touching << 1), y, k, stack);
-    }
-
-    [[gnu::noinline]] void VisitLong(Seed seed, SeedStack& stack) const {
-        Word* row = Row(seed.Y);
-        const int k = seed.Bit / WordBits;
-        const int b = seed.Bit % WordBits;
-        if ((row[k] >> b & 1) == 0)
-            return;
-        // The clear words around each row end both searches.
-        int kFirst = k;
-        Word clearBelow = ~row[k] & ((Word(1) << b) - 1);
+    // A run that reaches an end of its word, found from bit b of the word at. The clear words
+    // around each row end both searches.
+    [[gnu::noinline]] void VisitLong(Word* at, int b, SeedStack& stack) const {
+        Word* first = at;
+        Word clearBelow = ~*at & ((Word(1) << b) - 1);
         while (clearBelow == 0)
-            clearBelow = ~row[--kFirst];
-        int kLast = k;
-        Word clearAbove = ~row[k] & (All << b);
+            clearBelow = ~*--first;
+        Word* last = at;
+        Word clearAbove = ~*at & (All << b);
         while (clearAbove == 0)
-            clearAbove = ~row[++kLast];
-        const int first = kFirst * WordBits + WordBits - std::countl_zero(clearBelow);
-        const int last = kLast * WordBits + std::countr_zero(clearAbove) - 1;
-        for (int i = first / WordBits; i <= last / WordBits; ++i)
-            row[i] &= ~RangeBits(i, first, last);
-        SeedRange(seed.Y - 1, first, last, stack);
-        SeedRange(seed.Y + 1, first, last, stack);
+            clearAbove = ~*++last;
+        ClearAndSeed(first, WordBits - std::countl_zero(clearBelow),
+                     int(last - first) * WordBits + std::countr_zero(clearAbove) - 1, stack);
     }
 
-    Word* rows_;
+    // Clears the bits [from, to] of a row, counted from the word at row, and seeds the runs they
+    // touch above and below.
+    void ClearAndSeed(Word* row, int from, int to, SeedStack& stack) const {
+        for (int k = from / WordBits; k <= to / WordBits; ++k)
+            row[k] &= ~RangeBits(k, from, to);
+        SeedRange(row - stride_, from, to, stack);
+        SeedRange(row + stride_, from, to, stack);
+    }
+
     std::ptrdiff_t stride_;
 };
 
@@ -175,19 +192,26 @@ BitMaskFill::BitMaskFill(BitMask& mask, SeedStorage& storage) : mask_(mask), sto
 
 void BitMaskFill::SeedAround(int y, int left, int right) {
     SeedStack stack(storage_.First, seeded_);
-    const Walker walker(mask_);
-    walker.SeedRange(y - 1, left + BitMask::RowStart, right + BitMask::RowStart, stack);
-    walker.SeedRange(y + 1, left + BitMask::RowStart, right + BitMask::RowStart, stack);
+    const int from = left + BitMask::RowStart, to = right + BitMask::RowStart;
+    SeedRange(mask_.Row(y - 1), from, to, stack);
+    SeedRange(mask_.Row(y + 1), from, to, stack);
     seeded_ = stack.Size();
 }
 
-void BitMaskFill::Run() {
+void BitMaskFill::Run(bool followColumns) {
+    if (followColumns)
+        Follow<true>();
+    else
+        Follow<false>();
+}
+
+template <bool FollowColumns> void BitMaskFill::Follow() {
     SeedStack first(storage_.First, seeded_);
     SeedStack second(storage_.Second, 0);
-    const Walker walker(mask_);
+    const Walker<FollowColumns> walker(mask_);
     for (;;) {
-        first.Reserve(MostSeedsOfShortRun);
-        second.Reserve(MostSeedsOfShortRun);
+        first.Reserve(MostSeedsOfVisit);
+        second.Reserve(MostSeedsOfVisit);
         if (!first.Empty() && !second.Empty()) [[likely]] {
             const Seed a = first.Pop();
             const Seed b = second.Pop();
@@ -195,10 +219,10 @@ void BitMaskFill::Run() {
             walker.Visit(b, second);
         } else if (first.Size() >= 2) {
             first.GiveHalfTo(second);
-        } else if (second.Size() >= 2) {
-            second.GiveHalfTo(first);
         } else if (!first.Empty()) {
             walker.Visit(first.Pop(), first);
+        } else if (second.Size() >= 2) {
+            second.GiveHalfTo(first);
         } else if (!second.Empty()) {
             walker.Visit(second.Pop(), second);
         } else {

@@ -6,7 +6,9 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 // The fill's steps that go sixteen pixels at a time with SSE2, and their portable forms for
 // processors without it or for builds with PINSOLA_PORTABLE_FILL. The only place that knows
@@ -17,7 +19,15 @@ namespace sixteen_at_a_time {
 using Word = std::uint64_t;
 inline constexpr int PixelsPerWord = 64;
 
-// A bit per pixel of the count (at most 64) at pixels: whether it has colour.
+// Every third bit of a 12-bit number, the ones at 0, 3, 6 and 9, side by side.
+inline constexpr std::array<std::uint8_t, 4096> EveryThirdBit = [] {
+    std::array<std::uint8_t, 4096> table{};
+    for (unsigned i = 0; i < table.size(); ++i)
+        table[i] = std::uint8_t((i & 1) | (i >> 2 & 2) | (i >> 4 & 4) | (i >> 6 & 8));
+    return table;
+}();
+
+// A bit per pixel of the count (at most 64) at pixels: whether it has color.
 inline Word MatchPixels(const uchar* pixels, int count, TColor color) {
     Word bits = 0;
     for (int i = 0; i < count; ++i)
@@ -30,9 +40,7 @@ inline Word MatchPixels(const uchar* pixels, int count, TColor color) {
 #if defined(__SSE2__) && !defined(PINSOLA_PORTABLE_FILL)
 #include <emmintrin.h>
 
-#include <array>
-
-// One colour repeated over sixteen pixels of a 24-bit row: 48 bytes in three vectors.
+// One color repeated over sixteen pixels of a 24-bit row: 48 bytes in three vectors.
 class ColorVectors {
 public:
     explicit ColorVectors(TColor color) {
@@ -73,7 +81,7 @@ private:
     __m128i vectors_[3];
 };
 
-// Paints long runs of the old colour sixteen pixels at a time.
+// Paints long runs of the old color sixteen pixels at a time.
 class SixteenPixelPainter {
 public:
     SixteenPixelPainter(TColor oldColor, TColor newColor) : old_(oldColor), new_(newColor) {}
@@ -96,14 +104,6 @@ private:
 
 namespace sixteen_at_a_time {
 
-// Every third bit of a 12-bit number, the ones at 0, 3, 6 and 9, side by side.
-inline constexpr std::array<std::uint8_t, 4096> EveryThirdBit = [] {
-    std::array<std::uint8_t, 4096> table{};
-    for (unsigned i = 0; i < table.size(); ++i)
-        table[i] = std::uint8_t((i & 1) | (i >> 2 & 2) | (i >> 4 & 4) | (i >> 6 & 8));
-    return table;
-}();
-
 // A bit per pixel of the sixteen at pixels: whether all three of its bytes match.
 inline Word MatchSixteen(const uchar* pixels, const ColorVectors& color) {
     const Word sameBytes = color.SameBytes(pixels);
@@ -116,7 +116,7 @@ inline Word MatchSixteen(const uchar* pixels, const ColorVectors& color) {
 
 } // namespace sixteen_at_a_time
 
-// Sets a bit per pixel of the row where it has colour, a word per 64 pixels from bits on.
+// Sets a bit per pixel of the row where it has color, a word per 64 pixels from bits on.
 inline void MatchRow(const uchar* row, int width, TColor color, std::uint64_t* bits) {
     using namespace sixteen_at_a_time;
     const ColorVectors vectors(color);
@@ -133,18 +133,77 @@ inline void MatchRow(const uchar* row, int width, TColor color, std::uint64_t* b
 
 #else
 
-// Without vectors, long runs are left to the eight-pixel blocks.
+// Paints long runs of the old color sixteen pixels at a time, in 64-bit words; the compiler is
+// free to use whatever vectors the processor has.
 class SixteenPixelPainter {
 public:
-    SixteenPixelPainter(TColor, TColor) {}
-    int PaintWhileOld(uchar*, int x, int) const { return x; }
+    SixteenPixelPainter(TColor oldColor, TColor newColor) : old_(oldColor), new_(newColor) {}
+
+    // Paints from pixel x on while all sixteen pixels ahead are old; returns the first pixel
+    // left unpainted.
+    [[gnu::always_inline]] int PaintWhileOld(uchar* row, int x, int width) const {
+        using Word = ColorWords::Word;
+        // Copied out, as the painting could otherwise overwrite them for all the compiler knows.
+        const ColorWords old = old_;
+        const ColorWords fresh = new_;
+        for (; x + 16 <= width; x += 16) {
+            uchar* p = row + qsizetype(x) * 3;
+            Word differ = 0;
+            for (int k = 0; k < 6; ++k) {
+                Word word;
+                std::memcpy(&word, p + 8 * k, sizeof word);
+                differ |= word ^ old.Words[k % 3];
+            }
+            if (differ != 0)
+                break;
+            for (int k = 0; k < 6; ++k)
+                std::memcpy(p + 8 * k, &fresh.Words[k % 3], sizeof(Word));
+        }
+        return x;
+    }
+
+private:
+    ColorWords old_;
+    ColorWords new_;
 };
 
-// Sets a bit per pixel of the row where it has colour, a word per 64 pixels from bits on.
+namespace sixteen_at_a_time {
+
+// A bit per pixel of the eight at pixels, 24 bytes: whether all three of its bytes match.
+inline Word MatchEight(const uchar* pixels, const ColorWords& color) {
+    constexpr Word Low7 = 0x7F7F7F7F7F7F7F7F;
+    constexpr Word High = 0x8080808080808080;
+    // Multiplied by this, the lowest bit of each byte lands in the top byte, byte i's at bit i.
+    constexpr Word GatherBytes = 0x0102040810204080;
+    std::uint32_t differing = 0; // a bit per byte
+    for (int k = 0; k < 3; ++k) {
+        Word v;
+        std::memcpy(&v, pixels + 8 * k, sizeof v);
+        v ^= color.Words[k];
+        const Word nonZero = (((v & Low7) + Low7) | v) & High;
+        differing |= std::uint32_t((nonZero >> 7) * GatherBytes >> 56) << (8 * k);
+    }
+    const std::uint32_t pixelDiffers = differing | differing >> 1 | differing >> 2;
+    return ~(Word(EveryThirdBit[pixelDiffers & 0xFFF]) |
+             Word(EveryThirdBit[pixelDiffers >> 12 & 0xFFF]) << 4) &
+           0xFF;
+}
+
+} // namespace sixteen_at_a_time
+
+// Sets a bit per pixel of the row where it has color, a word per 64 pixels from bits on.
 inline void MatchRow(const uchar* row, int width, TColor color, std::uint64_t* bits) {
     using namespace sixteen_at_a_time;
-    for (int x = 0; x < width; x += PixelsPerWord)
-        *bits++ = MatchPixels(row + 3 * x, std::min(PixelsPerWord, width - x), color);
+    const ColorWords words(color);
+    int x = 0;
+    for (; x + PixelsPerWord <= width; x += PixelsPerWord) {
+        Word word = 0;
+        for (int k = 0; k < 8; ++k)
+            word |= MatchEight(row + 3 * (x + 8 * k), words) << (8 * k);
+        *bits++ = word;
+    }
+    if (x < width)
+        *bits = MatchPixels(row + 3 * x, width - x, color);
 }
 
 #endif

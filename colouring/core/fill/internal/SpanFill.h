@@ -72,14 +72,16 @@ public:
         Found({y, left, right, 1, right + 2, right + 1});
     }
 
-    // Looks around waiting runs until none is left, or until it has looked around budget runs.
-    // True when the fill is complete.
+    // Looks around waiting runs until none is left, or until it has found about budget runs, a
+    // step along a one-pixel column counting as one. True when the fill is complete.
     bool Continue(std::size_t budget) {
-        for (; budget != 0; --budget) {
+        budget_ = budget;
+        while (budget_ != 0) {
             if (!hasLatest_ && stack_.Empty())
                 return true;
             const Run run = hasLatest_ ? latest_ : stack_.Pop();
             hasLatest_ = false;
+            --budget_;
             LookAround(run);
         }
         return !hasLatest_ && stack_.Empty();
@@ -91,6 +93,9 @@ public:
             visit(latest_);
         stack_.ForEach(visit);
     }
+
+    // Whether the one-pixel columns followed so far were long on average, as in a serpentine.
+    bool LongColumns() const { return columns_ != 0 && columnSteps_ >= LongColumn * columns_; }
 
     // Empty when nothing was painted.
     QRect Changed() const {
@@ -122,6 +127,7 @@ private:
     // So long runs fetch the row a few rows further up themselves. Short runs, as in a maze, would
     // only pay for the extra instructions.
     static constexpr int LongRun = 64;
+    static constexpr std::size_t LongColumn = 16;
     static constexpr int RowsAhead = 8;
     static constexpr int CacheLine = 64;
     [[gnu::always_inline]] void PrefetchAbove(const Run& run) const {
@@ -154,7 +160,8 @@ private:
     [[gnu::always_inline]] void FollowColumn(int x, int y, int dy) {
         minX_ = std::min(minX_, x);
         maxX_ = std::max(maxX_, x);
-        for (;;) {
+        ++columns_;
+        for (;; ++columnSteps_) {
             minY_ = std::min(minY_, y);
             maxY_ = std::max(maxY_, y);
             const int next = y + dy;
@@ -166,10 +173,11 @@ private:
             const int left = pixels_.RunStart(row, x);
             const int right = pixels_.PaintRun(row, left) - 1;
             y = next;
-            if (left != right) {
+            if (left != right || budget_ == 0) {
                 Found({y, left, right, dy, x, x});
                 return;
             }
+            --budget_;
         }
     }
 
@@ -189,6 +197,9 @@ private:
     // The run found last, looked at next without a trip through the stack.
     Run latest_{};
     bool hasLatest_ = false;
+    std::size_t budget_ = 0;
+    std::size_t columns_ = 0;
+    std::size_t columnSteps_ = 0;
     int minX_ = pixels_.Width();
     int maxX_ = -1;
     int minY_ = pixels_.Height();

@@ -1,8 +1,10 @@
 #include "linefile/LineFile.h"
 
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +50,22 @@ std::int32_t ParseLikeAtol(const char* text, NumberText* number) {
     return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
 }
 
+// Only a regular file is read: opened without waiting, so that a pipe or a device at the path
+// cannot hold the program up. Binary, so that the text-mode translation is ours.
+std::FILE* OpenRegularFile(const char* path) {
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat status {};
+    std::FILE* stream = nullptr;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
+        stream = fdopen(fd, "rb");
+    if (stream == nullptr)
+        close(fd);
+    return stream;
+}
+
 bool FailRead(LineReader& reader, bool closeOnFailure) {
     if (closeOnFailure)
         CloseLineFile(reader);
@@ -61,11 +79,7 @@ bool OpenLineFile(LineReader& reader) {
     reader.EndOfFile = false;
     if (reader.Path == nullptr || reader.Buffer == nullptr || reader.BufferSize < 1)
         return false;
-    std::error_code ignored;
-    if (std::filesystem::is_directory(reader.Path, ignored))
-        return false;
-    // Binary, so that the text-mode translation is ours and the same on every system.
-    reader.Stream = std::fopen(reader.Path, "rb");
+    reader.Stream = OpenRegularFile(reader.Path);
     return reader.Stream != nullptr;
 }
 

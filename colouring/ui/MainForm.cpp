@@ -358,6 +358,11 @@ void TMainForm::SaveWork() {
     book_.SaveWork();
 }
 
+void TMainForm::SaveForSessionEnd() {
+    if (!settings_.ClearWorkOnClose)
+        RunHandler(this, [this] { book_.SaveWork(); });
+}
+
 void TMainForm::SpeedButton1Click() {
     MoveTo(PictureBook::Direction::Previous);
 }

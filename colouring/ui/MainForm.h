@@ -59,6 +59,8 @@ public:
 
     void ShowPicture();
     void SaveWork();
+    // The session is ending: the work the settings keep is saved now, as closing would save it.
+    void SaveForSessionEnd();
     void SpeedButton1Click();
     void SpeedButton2Click();
     // The optional family features, each switched on by its settings key.

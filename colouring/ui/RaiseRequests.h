@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QLocalServer>
 #include <QPointer>
 #include <QProcessEnvironment>
@@ -9,9 +10,12 @@
 // A second start on a work folder in use asks the program using it, over a local socket named
 // after the folder, to bring its window to the front.
 
-// The socket's name for workDir: in the user's runtime folder where env names one, so that no
-// other user can take it, else in the temporary folder.
-QString RaiseSocketName(const QString& workDir, const QProcessEnvironment& env);
+// The socket's path for workDir: in the user's runtime folder where env names one, else in a
+// folder of the user's own under tempDir ("pinsola-" and the user's number), made for it with
+// mode 0700. Empty when that folder is a link, another user's, or open to others: no other user
+// may take the name first.
+QString RaiseSocketName(const QString& workDir, const QProcessEnvironment& env,
+                        const QString& tempDir = QDir::tempPath());
 
 // Asks the program listening at name to bring its window to the front, waiting a moment for its
 // answer; false when it could not be reached or did not answer in time.

@@ -3,6 +3,7 @@
 #include "errorbox/ErrorBox.h"
 #include "paths/ProgramPaths.h"
 #include "translations/ProgramTranslations.h"
+#include "ui/EndingSignals.h"
 #include "ui/MainForm.h"
 #include "ui/RaiseRequests.h"
 #include "workfolder/WorkFolderLock.h"
@@ -42,6 +43,24 @@ void ReportSecondStart(const QString& workDir, bool raised) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+// The start goes on without the lock, as it would on a folder that cannot hold one.
+void ReportUnlockedStart(const QString& workDir) {
+    const QString text =
+        QCoreApplication::translate("RunPinsola", "pinsola: the work folder %1 cannot be locked; a "
+                                                  "second Pinsola will not be kept off it")
+            .arg(QDir::toNativeSeparators(workDir));
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+// Without a folder of the user's own for the socket, a second start cannot bring this one's
+// window to the front; it still leaves the work folder alone.
+void ReportNoRaise() {
+    const QString text = QCoreApplication::translate(
+        "RunPinsola", "pinsola: no private folder for the socket (XDG_RUNTIME_DIR is not set); a "
+                      "second start will not bring this window to the front");
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
 } // namespace
 
 int RunPinsola(int argc, char* argv[]) {
@@ -71,7 +90,11 @@ int RunPinsola(int argc, char* argv[]) {
         return 0;
     }
     std::optional<RaiseServer> raiser;
-    if (lock.Result() == WorkFolderLock::Outcome::Taken)
+    if (lock.Result() != WorkFolderLock::Outcome::Taken)
+        ReportUnlockedStart(workDir);
+    else if (socketName.isEmpty())
+        ReportNoRaise();
+    else
         raiser.emplace(socketName);
 
     std::unique_ptr<TMainForm> form;
@@ -80,6 +103,14 @@ int RunPinsola(int argc, char* argv[]) {
         return 0;
     if (raiser)
         raiser->SetWindow(form.get());
+    // An ending session closes the window as the user would, with the same save, and ends.
+    const EndingSignals ending;
+    QObject::connect(&ending, &EndingSignals::Received, form.get(), [&form] {
+        form->close();
+        QCoreApplication::quit();
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, form.get(),
+                     [&form] { form->SaveForSessionEnd(); });
     form->ShowAtStart();
     app.exec();
     return 0;

@@ -261,11 +261,30 @@ private slots:
         QVERIFY(!S_ISREG(status.st_mode));
     }
 
-    // One holder at a time; the lock file is hidden, so no listing shows it and clearing the
-    // folder keeps it.
-    void theLockHasOneHolderAndIsNeverListed() {
+    // One holder at a time, whatever an older version left at ".lock"; the lock is on the
+    // folder itself, so it adds no entry, and clearing leaves the folder as it was before.
+    void theLockHasOneHolderAndLeavesNoTrace_data() {
+        QTest::addColumn<QString>("stray"); // what sits at ".lock" beforehand
+        QTest::newRow("nothing") << "";
+        QTest::newRow("file") << "file";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link") << "link";
+        QTest::newRow("pipe") << "pipe";
+    }
+    void theLockHasOneHolderAndLeavesNoTrace() {
+        QFETCH(QString, stray);
         QTemporaryDir work;
         const QString folder = work.path() + "/";
+        const QByteArray strayPath = QFile::encodeName(folder + ".lock");
+        if (stray == "file")
+            QVERIFY(QFile(folder + ".lock").open(QIODevice::WriteOnly));
+        else if (stray == "folder")
+            QVERIFY(QDir(folder).mkdir(".lock"));
+        else if (stray == "link")
+            QCOMPARE(symlink("/nowhere", strayPath.constData()), 0);
+        else if (stray == "pipe")
+            QCOMPARE(mkfifo(strayPath.constData(), 0600), 0);
+        const QStringList before = Entries(folder);
         {
             const WorkFolderLock first(folder);
             QCOMPARE(first.Result(), WorkFolderLock::Outcome::Taken);
@@ -276,8 +295,9 @@ private slots:
             listing.PointAt(folder);
             QCOMPARE(listing.Count(), 1);
             ClearWorkFolder(listing, folder);
-            QCOMPARE(Entries(folder), QStringList{".lock"});
+            QCOMPARE(Entries(folder), before);
         }
+        QCOMPARE(Entries(folder), before);
         const WorkFolderLock again(folder);
         QCOMPARE(again.Result(), WorkFolderLock::Outcome::Taken);
         QCOMPARE(WorkFolderLock(folder + "missing/").Result(),

@@ -7,6 +7,7 @@
 #include "support/SmallDisk.h"
 #include "support/TestPictures.h"
 #include "ui/PictureChooser.h"
+#include "workfolder/FrameFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -335,6 +336,34 @@ private slots:
         QCOMPARE(boxes.Texts, QStringList());
         QCOMPARE(QImage(work + "a.bmp").convertToFormat(QImage::Format_BGR888), before.Area);
         QCOMPARE(ReadAll(work + "a.bmp.~rt"), savedFrame);
+    }
+
+    // A save that fails keeps no staged file of its picture holding another picture's data: the
+    // spare frame a previous save of a left must not become b's frame.
+    void aFailedSaveKeepsNoOtherPicturesFrame() {
+        const QString work = folder_->Work();
+        auto form = StartWithSavedWork(false);
+        QVERIFY(form);
+        Press(*form, "SpeedButton2"); // a saved twice: a spare of its frame waits
+        QCOMPARE(form->CurrentFile(), folder_->Templates() + "b.bmp");
+        const TRect ownFrame = form->Area().PictureRect();
+        QVERIFY(!(ReadFrameFile(work + "a.bmp.~rt") == std::optional<TRect>(ownFrame)));
+        QVERIFY(QDir(work).mkdir("b.bmp.new"));
+        PickColor(*form, 4);
+        ClickPicture(*form, {400, 300});
+        {
+            ErrorBoxCatcher boxes;
+            Press(*form, "SpeedButton2");
+            QTRY_COMPARE(boxes.Texts, QStringList{"Cannot create file " + work + "b.bmp"});
+            QVERIFY(!QFileInfo::exists(work + "b.bmp.~rt.new"));
+            Press(*form, "SpeedButton2");
+            QTRY_COMPARE(boxes.Texts.size(), 2);
+        }
+        QVERIFY(QDir(work).rmdir("b.bmp.new"));
+        ErrorBoxCatcher boxes;
+        Press(*form, "SpeedButton2");
+        QCOMPARE(boxes.Texts, QStringList());
+        QCOMPARE(ReadFrameFile(work + "b.bmp.~rt"), std::optional<TRect>(ownFrame));
     }
 };
 

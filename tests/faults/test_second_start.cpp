@@ -7,9 +7,11 @@
 #include "support/ProgramFolder.h"
 #include "support/WhenShown.h"
 #include "ui/MainForm.h"
+#include "ui/RaiseRequests.h"
 #include "ui/RunPinsola.h"
 #include "workfolder/WorkFolderLock.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -19,9 +21,14 @@
 #include <cstdio>
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const char* const ChildVariable = "PINSOLA_SECOND_START_CHILD";
+// Set as well: the child closes its window as soon as it shows.
+const char* const CloseVariable = "PINSOLA_SECOND_START_CLOSE";
 
 void Say(const char* line) {
     std::printf("%s\n", line);
@@ -42,6 +49,10 @@ void WatchTheChild() {
         return;
     QTimer::singleShot(0, [] {
         WhenShown<TMainForm>([](TMainForm& form) {
+            if (qEnvironmentVariableIsSet(CloseVariable)) {
+                form.close();
+                return;
+            }
             form.showMinimized();
             Say("shown");
             SayWhenRaised(&form);
@@ -161,6 +172,98 @@ private slots:
         } else {
             QVERIFY(second.Err.contains("it did not answer"));
         }
+    }
+
+    // Whatever an older version left at the lock's old name, the second start is kept off.
+    void anOldLockEntryKeepsTheProtection_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link") << "link";
+        QTest::newRow("pipe") << "pipe";
+    }
+    void anOldLockEntryKeepsTheProtection() {
+        QFETCH(QString, kind);
+        const QString stray = folder_.Work() + ".lock";
+        QFile::remove(stray);
+        QDir(stray).removeRecursively();
+        if (kind == "folder")
+            QVERIFY(QDir(folder_.Work()).mkdir(".lock"));
+        else if (kind == "link")
+            QVERIFY(QFile::link(folder_.Path() + "nowhere", stray));
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(stray).constData(), 0600), 0);
+        Started running(program_, {}, Environment(runtime_));
+        QVERIFY(running.Says("shown"));
+        const ChildOutcome second = RunChild(program_, ChildVariable, {}, Environment(runtime_));
+        QVERIFY(second.Finished);
+        QCOMPARE(second.ExitCode, 0);
+        QVERIFY(second.Err.contains("its window was brought to the front"));
+        QVERIFY(running.Running());
+        running.Kill();
+        QFile::remove(stray);
+        QDir(stray).removeRecursively();
+    }
+
+    // With the default settings, the folder is empty once the program has closed: the lock
+    // leaves nothing behind.
+    void aClosedRunLeavesAnEmptyFolder() {
+        QDir(folder_.Work()).removeRecursively();
+        QVERIFY(QDir().mkpath(folder_.Work()));
+        QProcessEnvironment environment = Environment(runtime_);
+        environment.insert(CloseVariable, "1");
+        const ChildOutcome run = RunChild(program_, ChildVariable, {}, environment);
+        QVERIFY(run.Finished);
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(!run.Err.contains("cannot be locked"), run.Err.constData());
+        QCOMPARE(
+            QDir(folder_.Work())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{});
+    }
+
+    // Without a runtime folder the socket goes into a folder of the user's own, or nowhere.
+    void raiseSocketFolder_data() {
+        QTest::addColumn<QString>("setup"); // "runtime", "none", "link", "open" or "file"
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("runtime folder") << "runtime" << true;
+        QTest::newRow("made in the temporary folder") << "none" << true;
+        QTest::newRow("a link at the folder's name") << "link" << false;
+        QTest::newRow("a folder open to others") << "open" << false;
+        QTest::newRow("a file at the folder's name") << "file" << false;
+    }
+    void raiseSocketFolder() {
+        QFETCH(QString, setup);
+        QFETCH(bool, usable);
+        QTemporaryDir temp;
+        const QString own = temp.path() + "/pinsola-" + QString::number(getuid());
+        QProcessEnvironment environment;
+        if (setup == "runtime")
+            environment.insert("XDG_RUNTIME_DIR", runtime_.path());
+        if (setup == "link") {
+            QVERIFY(QDir(temp.path()).mkdir("elsewhere"));
+            QVERIFY(QFile::setPermissions(temp.path() + "/elsewhere",
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(QFile::link(temp.path() + "/elsewhere", own));
+        } else if (setup == "open") {
+            QVERIFY(QDir(temp.path()).mkdir(QFileInfo(own).fileName()));
+            QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner |
+                                                   QFile::ExeOwner | QFile::ExeOther |
+                                                   QFile::WriteOther | QFile::ReadOther));
+        } else if (setup == "file") {
+            QVERIFY(QFile(own).open(QIODevice::WriteOnly));
+        }
+        const QString name = RaiseSocketName(folder_.Work(), environment, temp.path());
+        if (!usable) {
+            QCOMPARE(name, QString());
+            return;
+        }
+        const QString folder = setup == "runtime" ? runtime_.path() : own;
+        QCOMPARE(QFileInfo(name).path(), folder);
+        QVERIFY(QFileInfo(name).fileName().startsWith("pinsola-"));
+        if (setup == "none")
+            QCOMPARE(QFileInfo(own).permissions() &
+                         ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     // The lock of a killed run goes with it: the next start takes the folder as usual.

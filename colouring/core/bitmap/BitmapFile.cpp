@@ -50,9 +50,10 @@ std::optional<QImage> ReadBitmapFile(const QString& path) {
     return ReadBitmapFile(path, plainReader);
 }
 
-std::optional<QImage> ReadBitmapFile(const QString& path, PlainBitmapReader& plainReader) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+std::optional<QImage> ReadBitmapFile(const QString& path, PlainBitmapReader& plainReader,
+                                     LinkRule links) {
+    QFile file;
+    if (!OpenForReading(file, path, links))
         return std::nullopt;
     const std::optional<BitmapHeader> header = ParseBitmapHeader(file.peek(BitmapHeadBytes));
     if (!header)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "durablefiles/OpenForReading.h"
+
 #include <QImage>
 #include <QString>
 
@@ -11,7 +13,8 @@ class PlainBitmapReader;
 // per pixel, with room to spare. Larger pictures are refused, as Qt's decoder refuses them.
 inline constexpr int BitmapAllocationLimitMegabytes = 512;
 
-// Reads a Windows bitmap file; empty when the file is missing, no bitmap or too large to hold.
-// Files of the plain layout are read by plainReader, into the picture it reuses.
-std::optional<QImage> ReadBitmapFile(const QString& path, PlainBitmapReader& plainReader);
+// Reads a Windows bitmap file; empty when the file is missing, no regular file, no bitmap or too
+// large to hold. Files of the plain layout are read by plainReader, into the picture it reuses.
+std::optional<QImage> ReadBitmapFile(const QString& path, PlainBitmapReader& plainReader,
+                                     LinkRule links = LinkRule::Follow);
 std::optional<QImage> ReadBitmapFile(const QString& path);

@@ -16,16 +16,16 @@ struct ReleaseAfterDrawing {
 
 } // namespace
 
-bool DrawingArea::ReadPicture(const QString& path) {
+bool DrawingArea::ReadPicture(const QString& path, LinkRule links) {
     // A load, even a failed one, means another picture: the old steps no longer apply.
     if (history_)
         history_->Clear();
-    loadedPicture_ = ReadBitmapFile(path, plainReader_);
+    loadedPicture_ = ReadBitmapFile(path, plainReader_, links);
     return loadedPicture_.has_value();
 }
 
 bool DrawingArea::LoadTemplate(const QString& path, int areaWidth, int areaHeight) {
-    if (!ReadPicture(path))
+    if (!ReadPicture(path, LinkRule::Follow))
         return false;
     const ReleaseAfterDrawing release{loadedPicture_};
     canvas_.SetSize(areaWidth, areaHeight);
@@ -35,7 +35,7 @@ bool DrawingArea::LoadTemplate(const QString& path, int areaWidth, int areaHeigh
 
 bool DrawingArea::LoadWorkCopy(const QString& path, const std::optional<TRect>& frame,
                                int areaWidth, int areaHeight) {
-    if (!ReadPicture(path))
+    if (!ReadPicture(path, LinkRule::Refuse))
         return false;
     const ReleaseAfterDrawing release{loadedPicture_};
     if (loadedPicture_->format() == QImage::Format_BGR888 &&

@@ -2,6 +2,7 @@
 
 #include "bitmap/PlainBitmapReader.h"
 #include "drawing/AreaBitmap.h"
+#include "durablefiles/OpenForReading.h"
 #include "history/FillHistory.h"
 #include "types/TRect.h"
 
@@ -41,7 +42,7 @@ public:
 
 private:
     // Reads the picture into loadedPicture_, after a new picture's history starts.
-    bool ReadPicture(const QString& path);
+    bool ReadPicture(const QString& path, LinkRule links);
     void DrawTemplate();
     void DrawWorkCopy();
     // Paints the area around rect with the background colour.

@@ -1,5 +1,6 @@
 #include "workfolder/FrameFile.h"
 
+#include "durablefiles/OpenForReading.h"
 #include "durablefiles/WriteThrough.h"
 
 #include <QFile>
@@ -18,8 +19,8 @@ QString FrameFilePath(const QString& workCopyPath) {
 }
 
 std::optional<TRect> ReadFrameFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenForReading(file, path, LinkRule::Refuse))
         return std::nullopt;
     std::array<char, FrameFileSize> bytes;
     if (file.read(bytes.data(), FrameFileSize) != FrameFileSize)

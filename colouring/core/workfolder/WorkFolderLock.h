@@ -2,16 +2,16 @@
 
 #include <QString>
 
-// Keeps a second Pinsola off a work folder while one uses it: a lock on a hidden file in the
-// folder, which the kernel lets go when the process ends, however it ends. The file stays
-// behind, empty; no listing shows hidden files, so it is never shown or cleared.
+// Keeps a second Pinsola off a work folder while one uses it: a lock on the folder itself, which
+// the kernel lets go when the process ends, however it ends. No file is made for it, so the
+// folder holds after closing exactly what the program leaves in it.
 class WorkFolderLock {
 public:
     enum class Outcome {
         Taken,
         HeldElsewhere,
-        // No lock file could be opened or locked there (a missing or read-only folder, a file
-        // system without locks): the start goes on, and meets the folder as it is.
+        // The folder could not be opened or locked (a missing folder, a file system without
+        // locks): the start goes on unlocked, and meets the folder as it is.
         Unavailable,
     };
 

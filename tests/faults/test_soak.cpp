@@ -2,6 +2,7 @@
 // under AddressSanitizer it shows any leak at exit; here it checks that memory in use stays put.
 
 #include "FaultSupport.h"
+#include "support/HeapInUse.h"
 #include "support/ProgramFolder.h"
 #include "support/TestPictures.h"
 
@@ -10,36 +11,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <cstddef>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PINSOLA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PINSOLA_ASAN 1
-#endif
-#endif
-
-#ifdef PINSOLA_ASAN
-// From the sanitizer runtime; GCC ships no header that declares it.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 namespace {
 
 constexpr int Actions = 10000;
 constexpr int WarmUpActions = 1000;
-
-qint64 HeapInUse() {
-#ifdef PINSOLA_ASAN
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-#endif
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "sources/RenderLimits.h"
 #include "sources/SvgDrawing.h"
 #include "sources/SvgRenderChild.h"
+#include "support/HeapInUse.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -15,33 +16,9 @@
 #include <signal.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PINSOLA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PINSOLA_ASAN 1
-#endif
-#endif
-
-#ifdef PINSOLA_ASAN
-// From the sanitizer runtime; GCC ships no header that declares it.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 namespace {
 
 const QSize Area(320, 240);
-
-qint64 HeapInUse() {
-#ifdef PINSOLA_ASAN
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-#endif
-}
 
 // A renderer made of a shell script, in folder.
 QString Script(const QTemporaryDir& folder, const QByteArray& body) {

@@ -23,14 +23,6 @@
 
 extern char** environ;
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PINSOLA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PINSOLA_ASAN 1
-#endif
-#endif
-
 namespace {
 
 constexpr qsizetype MaxOutput = 64 * 1024;

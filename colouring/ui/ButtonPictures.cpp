@@ -1,5 +1,7 @@
 #include "ui/ButtonPictures.h"
 
+#include "narrowfont/NarrowedToFit.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,9 +15,9 @@ constexpr int Height = 32;
 const QColor Ink(20, 30, 70);
 const QColor Card(255, 250, 225);
 
-// Starts painter on image, a card with the label along the bottom; the symbol goes into the
+// Starts painter on image, a card with the caption along the bottom; the symbol goes into the
 // top 18 rows.
-void BeginCard(QImage& image, QPainter& painter, const QString& label) {
+void BeginCard(QImage& image, QPainter& painter, BarButton button) {
     image = QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     painter.begin(&image);
@@ -23,12 +25,9 @@ void BeginCard(QImage& image, QPainter& painter, const QString& label) {
     painter.setPen(QPen(Ink, 1));
     painter.setBrush(Card);
     painter.drawRoundedRect(QRectF(0.5, 0.5, Width - 1, Height - 1), 6, 6);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 18, Width, 13), Qt::AlignCenter, label);
+    const QString caption = BarButtonCaption(button);
+    painter.setFont(NarrowedToFit(BarCaptionFont(), caption, BarCaptionWidth()));
+    painter.drawText(QRect(0, 18, Width, 13), Qt::AlignCenter, caption);
 }
 
 void DrawUndoArrow(QPainter& painter) {
@@ -84,28 +83,52 @@ void DrawPictureGrid(QPainter& painter) {
 
 } // namespace
 
-QImage BarButtonPicture(BarButton button) {
-    QImage image;
-    QPainter painter;
+QString BarButtonCaption(BarButton button) {
     switch (button) {
     case BarButton::Undo:
         //: The Undo button's caption, drawn on the button under its picture.
-        BeginCard(image, painter, QCoreApplication::translate("BarButton", "Zpět"));
+        return QCoreApplication::translate("BarButton", "Zpět");
+    case BarButton::Print:
+        //: The Print button's caption.
+        return QCoreApplication::translate("BarButton", "Tisk");
+    case BarButton::Save:
+        //: The Save button's caption.
+        return QCoreApplication::translate("BarButton", "Uložit");
+    case BarButton::Pictures:
+        //: The label on the bottom-bar button that opens the grid of every picture.
+        return QCoreApplication::translate("BarButton", "Obrázky");
+    }
+    return QString();
+}
+
+QFont BarCaptionFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+int BarCaptionWidth() {
+    // The card's rounded outline takes a pixel on each side.
+    return Width - 2;
+}
+
+QImage BarButtonPicture(BarButton button) {
+    QImage image;
+    QPainter painter;
+    BeginCard(image, painter, button);
+    switch (button) {
+    case BarButton::Undo:
         DrawUndoArrow(painter);
         break;
     case BarButton::Print:
-        //: The Print button's caption.
-        BeginCard(image, painter, QCoreApplication::translate("BarButton", "Tisk"));
         DrawPrinter(painter);
         break;
     case BarButton::Save:
-        //: The Save button's caption.
-        BeginCard(image, painter, QCoreApplication::translate("BarButton", "Uložit"));
         DrawKeptPicture(painter);
         break;
     case BarButton::Pictures:
-        //: The label on the bottom-bar button that opens the grid of every picture.
-        BeginCard(image, painter, QCoreApplication::translate("BarButton", "Obrázky"));
         DrawPictureGrid(painter);
         break;
     }

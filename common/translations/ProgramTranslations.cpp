@@ -42,6 +42,17 @@ QStringList NameForms(const QString& uiLanguage) {
 
 } // namespace
 
+QStringList UserLanguages() {
+    QByteArray messages = qgetenv("LC_ALL");
+    if (messages.isEmpty())
+        messages = qgetenv("LC_MESSAGES");
+    if (messages.isEmpty())
+        messages = qgetenv("LANG");
+    if (messages == "C" || messages == "POSIX")
+        return {QStringLiteral("C")};
+    return QLocale::system().uiLanguages();
+}
+
 void InstallSourcePlurals(const QString& program) {
     Install(QStringLiteral(":/translations/source/%1.qm").arg(program));
 }
@@ -68,5 +79,5 @@ void InstallProgramTranslations(const QString& program) {
     const QStringList folders{dir + QStringLiteral("/translations"),
                               QDir::cleanPath(dir + QStringLiteral("/../share/") + program +
                                               QStringLiteral("/translations"))};
-    InstallProgramTranslations(program, QLocale::system().uiLanguages(), folders);
+    InstallProgramTranslations(program, UserLanguages(), folders);
 }

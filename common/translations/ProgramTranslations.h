@@ -10,6 +10,11 @@
 // any of the user's languages, nothing more is loaded and the texts are the source texts.
 void InstallProgramTranslations(const QString& program);
 
+// The user's languages, most wanted first: QLocale::system().uiLanguages(), which reads LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG; but, as gettext has it, a locale set to C or POSIX ignores
+// LANGUAGE, so that LC_ALL=C always gives the source texts.
+QStringList UserLanguages();
+
 // The same for the given languages, as QLocale::uiLanguages() lists them, looking for the program's
 // catalogues in the given folders in turn. Returns the language whose catalogue was loaded, or an
 // empty string.

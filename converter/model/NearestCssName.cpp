@@ -46,9 +46,22 @@ CssNameMatch NearestCssName(TColor color) {
     return {NameOf(names[nearest]), false};
 }
 
-QString CssNameText(const CssNameMatch& match) {
+namespace {
+
+QString WithNearness(const CssNameMatch& match, const QString& name) {
     if (match.Exact)
-        return match.Name;
-    //: A CSS colour name near the colour shown, not its own; %1 is the name, kept in English.
-    return QCoreApplication::translate("NearestCssName", "nearest: %1").arg(match.Name);
+        return name;
+    //: A CSS colour name near the colour shown, not its own; %1 is the name.
+    return QCoreApplication::translate("NearestCssName", "nearest: %1").arg(name);
+}
+
+} // namespace
+
+QString CssNameText(const CssNameMatch& match) {
+    return WithNearness(match, match.Name);
+}
+
+QString CssNameSpoken(const CssNameMatch& match) {
+    return WithNearness(
+        match, QCoreApplication::translate("CssColorNames", match.Name.toLatin1().constData()));
 }

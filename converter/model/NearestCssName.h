@@ -17,3 +17,6 @@ CssNameMatch NearestCssName(TColor color);
 
 // "steelblue" for the colour's own name, "nearest: steelblue" for a near one.
 QString CssNameText(const CssNameMatch& match);
+
+// The same as a screen reader says it: the name in words of the user's language.
+QString CssNameSpoken(const CssNameMatch& match);

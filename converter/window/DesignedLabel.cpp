@@ -1,5 +1,6 @@
 #include "window/DesignedLabel.h"
 
+#include "narrowfont/NarrowedToFit.h"
 #include "window/VclFont.h"
 
 #include <QLabel>

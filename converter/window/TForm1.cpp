@@ -95,12 +95,13 @@ void TForm1::SwatchColorSet(TColor color) {
     QPalette palette = Panel1_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     Panel1_->setPalette(palette);
+    // The tooltip shows the name as CSS spells it; a screen reader says it in words.
+    const QString html = FormatColor(DeveloperForm::Html, color);
+    const CssNameMatch name = NearestCssName(color);
     //: The swatch's tooltip and description: its colour as #RRGGBB, then its CSS name or
     //: "nearest: " and the nearest one.
-    const QString described = tr("%1, %2").arg(FormatColor(DeveloperForm::Html, color),
-                                               CssNameText(NearestCssName(color)));
-    Panel1_->setAccessibleDescription(described);
-    Panel1_->setToolTip(described);
+    Panel1_->setToolTip(tr("%1, %2").arg(html, CssNameText(name)));
+    Panel1_->setAccessibleDescription(tr("%1, %2").arg(html, CssNameSpoken(name)));
     if (contrast_)
         contrast_->SetCurrent(color);
 }

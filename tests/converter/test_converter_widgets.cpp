@@ -1,4 +1,5 @@
 #include "WindowTestSupport.h"
+#include "narrowfont/NarrowedToFit.h"
 #include "window/FieldEdit.h"
 #include "window/TrackBar.h"
 #include "window/VclFont.h"

@@ -6,6 +6,7 @@
 #include "sources/RasterSource.h"
 #include "sources/SvgSource.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 namespace {
@@ -33,6 +34,7 @@ std::unique_ptr<PageSource> OpenPageSource(const QString& path, const QString& s
         return OpenSvgSource(file->readAll(), svgRenderProgram);
     if (!format.isEmpty())
         return OpenRasterSource(std::move(file));
-    throw ImportError(QStringLiteral(
+    throw ImportError(QCoreApplication::translate(
+        "ImportError",
         "is not a picture, SVG or PDF this tool can read (PNG, JPEG, GIF, BMP, WebP, TIFF, ...)"));
 }

@@ -19,12 +19,38 @@ function(pinsola_translations program target)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
     list(APPEND sources ${found})
   endforeach()
-  # For the pseudo-language test, which extracts the same texts.
+  # lupdate's list of the texts' sources and include roots, for the completeness check and for
+  # the pseudo-language test, which extract the same texts.
+  list(TRANSFORM T_INCLUDES PREPEND -I OUTPUT_VARIABLE include_lines)
+  list(JOIN sources "\n" source_lines)
+  list(JOIN include_lines "\n" include_lines)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${program}_texts.lst)
+  file(WRITE ${list_file} "${include_lines}\n${source_lines}\n")
   set_property(GLOBAL PROPERTY PINSOLA_TEXT_SOURCES_${program} ${sources})
-  set_property(GLOBAL PROPERTY PINSOLA_TEXT_INCLUDES_${program} ${T_INCLUDES})
+  set_property(GLOBAL PROPERTY PINSOLA_TEXT_LIST_${program} ${list_file})
 
   file(GLOB catalogues CONFIGURE_DEPENDS ${PINSOLA_TRANSLATIONS_DIR}/${program}_*.ts)
   if(catalogues)
+    # The build fails on a catalogue that lacks a text of the sources, or keeps one they lost:
+    # lupdate brings copies up to date, and catalogue_check finds what that left unfinished.
+    set(check_dir ${CMAKE_CURRENT_BINARY_DIR}/catalogue_check)
+    set(copies)
+    foreach(catalogue ${catalogues})
+      get_filename_component(name ${catalogue} NAME)
+      list(APPEND copies ${check_dir}/${name})
+    endforeach()
+    set(stamp ${check_dir}/${program}.complete)
+    add_custom_command(
+      OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${check_dir}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${check_dir}
+      COMMAND ${CMAKE_COMMAND} -E copy ${catalogues} ${check_dir}
+      COMMAND Qt6::lupdate -silent -locations none @${list_file} -ts ${copies}
+      COMMAND catalogue_check ${stamp} ${copies}
+      DEPENDS ${catalogues} ${sources} ${list_file} catalogue_check
+      COMMENT "Checking that the ${program} catalogues are complete"
+      VERBATIM)
+    add_custom_target(${program}_catalogues_complete ALL DEPENDS ${stamp})
     set_source_files_properties(${catalogues} PROPERTIES OUTPUT_LOCATION
                                 ${PINSOLA_BIN_DIR}/translations)
     qt_add_translations(${target} TS_FILES ${catalogues} SOURCES ${sources}
@@ -47,4 +73,29 @@ function(pinsola_translations program target)
     qt_add_resources(${target} ${target}_source_plurals PREFIX /translations/source
                      BASE ${plural_dir} FILES ${plural_qm})
   endif()
+endfunction()
+
+# Menu entries and AppStream metainfo carry their translations from translations/desktop/<lang>.po,
+# one file per language listed in its LINGUAS, whose texts desktop.pot gathers (see README.md).
+find_program(PINSOLA_MSGFMT msgfmt REQUIRED)
+set(PINSOLA_DESKTOP_PO_DIR ${PINSOLA_TRANSLATIONS_DIR}/desktop)
+file(STRINGS ${PINSOLA_DESKTOP_PO_DIR}/LINGUAS PINSOLA_DESKTOP_LANGUAGES REGEX "^[^#]")
+
+# pinsola_translated_metadata(<template> <output>): <output> from <template>.in with every
+# language's Name[xx]=, Comment[xx]=, ... (a .desktop file) or xml:lang texts (a .metainfo.xml).
+function(pinsola_translated_metadata template output)
+  if(template MATCHES "\\.desktop\\.in$")
+    set(mode --desktop)
+  else()
+    set(mode --xml)
+  endif()
+  set(po_files ${PINSOLA_DESKTOP_LANGUAGES})
+  list(TRANSFORM po_files PREPEND ${PINSOLA_DESKTOP_PO_DIR}/)
+  list(TRANSFORM po_files APPEND .po)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${PINSOLA_MSGFMT} ${mode} --template=${template} -d ${PINSOLA_DESKTOP_PO_DIR}
+            -o ${output}
+    DEPENDS ${template} ${po_files} ${PINSOLA_DESKTOP_PO_DIR}/LINGUAS
+    VERBATIM)
 endfunction()

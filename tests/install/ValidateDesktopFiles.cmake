@@ -1,6 +1,7 @@
 # Installs the system layout into PREFIX from BUILD_DIR and checks the installed desktop entries
-# and AppStream metainfo: any error or warning fails, hints and infos do not.
-# cmake -DBUILD_DIR=... -DPREFIX=... -P ValidateDesktopFiles.cmake
+# and AppStream metainfo: any error or warning fails, hints and infos do not; and each carries its
+# texts in every one of LANGUAGES (separated by commas).
+# cmake -DBUILD_DIR=... -DPREFIX=... -DLANGUAGES=... -P ValidateDesktopFiles.cmake
 file(REMOVE_RECURSE ${PREFIX})
 foreach(component pinsola chromik)
   execute_process(
@@ -34,3 +35,25 @@ endfunction()
 
 validate(share/applications/*.desktop 4 ": (error|warning):" desktop-file-validate)
 validate(share/metainfo/*.metainfo.xml 3 "(^|\n)[EW]:" appstreamcli validate --no-net)
+
+# Every text of the entry or the metainfo in each language.
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
+function(require_languages glob)
+  file(GLOB files ${PREFIX}/${glob})
+  foreach(file IN LISTS files)
+    file(READ ${file} text)
+    foreach(language IN LISTS LANGUAGES)
+      foreach(form IN LISTS ARGN)
+        string(REPLACE "@" "${language}" wanted "${form}")
+        string(FIND "${text}" "${wanted}" at)
+        if(at EQUAL -1)
+          message(SEND_ERROR "${file} lacks ${wanted}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+require_languages(share/applications/*.desktop "\nName[@]=" "\nGenericName[@]="
+                  "\nComment[@]=" "\nKeywords[@]=")
+require_languages(share/metainfo/*.metainfo.xml "<name xml:lang=\"@\">"
+                  "<summary xml:lang=\"@\">" "<p xml:lang=\"@\">")

@@ -1,6 +1,7 @@
 // The catalogue a program loads is chosen from the user's languages: the first that has one, its
 // region's catalogue before the language's; nothing with the C locale or a language nobody knows.
 
+#include "access/PictureDescription.h"
 #include "translations/ProgramTranslations.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,32 @@ private slots:
                  QString());
         QCOMPARE(QCoreApplication::translate("PictureDescription", "%n ploch", nullptr, count),
                  text);
+    }
+
+    // Each language's own plural forms of the picture's description: Czech, Polish and Ukrainian
+    // have three, and 21 takes a different one in each.
+    void pluralsOfTheShippedLanguages_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<const char*, QStringList>> languages{
+            {"cs", {"1 plocha", "2 plochy", "5 ploch", "21 ploch"}},
+            {"pl", {"1 obszar", "2 obszary", "5 obszarów", "21 obszarów"}},
+            {"uk", {"1 ділянка", "2 ділянки", "5 ділянок", "21 ділянка"}}};
+        const int counts[] = {1, 2, 5, 21};
+        for (const auto& [language, texts] : languages)
+            for (int i = 0; i < 4; ++i)
+                QTest::addRow("%s %d", language, counts[i])
+                    << language << counts[i] << QStringLiteral("domek, ") + texts[i];
+    }
+    void pluralsOfTheShippedLanguages() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(InstallProgramTranslations(QStringLiteral("pinsola"), {language},
+                                            {QStringLiteral(SHIPPED_CATALOGUES)}),
+                 language);
+        QCOMPARE(PictureDescription(QStringLiteral("domek"), count, std::nullopt), text);
     }
 };
 

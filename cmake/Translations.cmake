@@ -78,6 +78,9 @@ endfunction()
 # Menu entries and AppStream metainfo carry their translations from translations/desktop/<lang>.po,
 # one file per language listed in its LINGUAS, whose texts desktop.pot gathers (see README.md).
 find_program(PINSOLA_MSGFMT msgfmt REQUIRED)
+find_program(PINSOLA_MSGMERGE msgmerge REQUIRED)
+find_program(PINSOLA_MSGATTRIB msgattrib REQUIRED)
+find_program(PINSOLA_XGETTEXT xgettext REQUIRED)
 set(PINSOLA_DESKTOP_PO_DIR ${PINSOLA_TRANSLATIONS_DIR}/desktop)
 file(STRINGS ${PINSOLA_DESKTOP_PO_DIR}/LINGUAS PINSOLA_DESKTOP_LANGUAGES REGEX "^[^#]")
 
@@ -92,10 +95,46 @@ function(pinsola_translated_metadata template output)
   set(po_files ${PINSOLA_DESKTOP_LANGUAGES})
   list(TRANSFORM po_files PREPEND ${PINSOLA_DESKTOP_PO_DIR}/)
   list(TRANSFORM po_files APPEND .po)
+  set_property(GLOBAL APPEND PROPERTY PINSOLA_METADATA_TEMPLATES ${template})
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${PINSOLA_MSGFMT} ${mode} --template=${template} -d ${PINSOLA_DESKTOP_PO_DIR}
             -o ${output}
     DEPENDS ${template} ${po_files} ${PINSOLA_DESKTOP_PO_DIR}/LINGUAS
+    VERBATIM)
+endfunction()
+
+# After every template is known: the build fails while a .po is not complete, and
+# update_desktop_translations brings desktop.pot and every .po up to date with the templates.
+function(pinsola_desktop_translation_targets)
+  get_property(templates GLOBAL PROPERTY PINSOLA_METADATA_TEMPLATES)
+  set(po_files ${PINSOLA_DESKTOP_LANGUAGES})
+  list(TRANSFORM po_files PREPEND ${PINSOLA_DESKTOP_PO_DIR}/)
+  list(TRANSFORM po_files APPEND .po)
+  list(JOIN templates "," template_list)
+  list(JOIN PINSOLA_DESKTOP_LANGUAGES "," language_list)
+  set(stamp ${CMAKE_BINARY_DIR}/desktop_catalogues/complete)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DXGETTEXT=${PINSOLA_XGETTEXT} -DMSGMERGE=${PINSOLA_MSGMERGE}
+            -DMSGATTRIB=${PINSOLA_MSGATTRIB} -DTEMPLATES=${template_list}
+            -DPO_DIR=${PINSOLA_DESKTOP_PO_DIR} -DLANGUAGES=${language_list}
+            -DWORK_DIR=${CMAKE_BINARY_DIR}/desktop_catalogues/check -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckDesktopCatalogues.cmake
+    DEPENDS ${templates} ${po_files} ${PINSOLA_DESKTOP_PO_DIR}/LINGUAS
+            ${PROJECT_SOURCE_DIR}/cmake/CheckDesktopCatalogues.cmake
+    COMMENT "Checking that the menu entries' and metainfo's catalogues are complete"
+    VERBATIM)
+  add_custom_target(desktop_catalogues_complete ALL DEPENDS ${stamp})
+
+  set(pot ${PINSOLA_DESKTOP_PO_DIR}/desktop.pot)
+  set(merges)
+  foreach(po ${po_files})
+    list(APPEND merges COMMAND ${PINSOLA_MSGMERGE} --quiet --update --backup=none ${po} ${pot})
+  endforeach()
+  add_custom_target(update_desktop_translations
+    COMMAND ${PINSOLA_XGETTEXT} --from-code=UTF-8 --package-name=pinsola -o ${pot} ${templates}
+    ${merges}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     VERBATIM)
 endfunction()

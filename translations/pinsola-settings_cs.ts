@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>S&amp;tretch the rows</source>
-        <extracomment>Explains roztahni_paletu=.</extracomment>
+        <extracomment>The control of roztahni_paletu= (a settings key, never translated).</extracomment>
         <translation>&amp;Roztáhnout řady</translation>
     </message>
     <message>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Large current-colour &amp;disc</source>
-        <extracomment>Explains roztahni_barvu=.</extracomment>
+        <extracomment>The control of roztahni_barvu= (a settings key, never translated).</extracomment>
         <translation>Velký &amp;kruh aktuální barvy</translation>
     </message>
     <message>
@@ -227,8 +227,8 @@
         <translation>Kruh, který ukazuje aktuální barvu, vyplní místo pod vzorky. Vypnuto: zůstane ve své velikosti dole v panelu.</translation>
     </message>
     <message>
-        <source>Swatch &amp;outline width:</source>
-        <extracomment>Explains tloustka_ramecku=.</extracomment>
+        <source>Swatch outline &amp;width:</source>
+        <extracomment>The control of tloustka_ramecku= (a settings key, never translated).</extracomment>
         <translation>&amp;Tloušťka rámečku vzorku:</translation>
     </message>
     <message>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>&amp;Esc ends Pinsola</source>
-        <extracomment>Explains konec_na_esc=.</extracomment>
+        <extracomment>The control of konec_na_esc= (a settings key, never translated).</extracomment>
         <translation>&amp;Esc ukončí Pinsolu</translation>
     </message>
     <message>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Forget unfinished pictures at the e&amp;nd</source>
-        <extracomment>Explains zavripromaz_temp=.</extracomment>
+        <extracomment>The control of zavripromaz_temp= (a settings key, never translated).</extracomment>
         <translation>Na konci zapomenout &amp;nedokončené obrázky</translation>
     </message>
     <message>
@@ -271,8 +271,8 @@
         <translation>Zapnuto: nedokončené vybarvování se při ukončení Pinsoly zahodí. Vypnuto: obrázek na obrazovce se uchová na příště.</translation>
     </message>
     <message>
-        <source>Start with &amp;fresh pictures</source>
-        <extracomment>Explains otevripromaz_temp=.</extracomment>
+        <source>Start &amp;with fresh pictures</source>
+        <extracomment>The control of otevripromaz_temp= (a settings key, never translated).</extracomment>
         <translation>Začínat s č&amp;istými obrázky</translation>
     </message>
     <message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>&amp;Undo button</source>
-        <extracomment>Explains tlacitko_zpet=.</extracomment>
+        <extracomment>The control of tlacitko_zpet= (a settings key, never translated).</extracomment>
         <translation>Tlačítko Zpě&amp;t</translation>
     </message>
     <message>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Fills Undo can &amp;take back:</source>
-        <extracomment>Explains pocet_zpet=.</extracomment>
+        <extracomment>The control of pocet_zpet= (a settings key, never translated).</extracomment>
         <translation>Kolik vybarvení lze v&amp;rátit:</translation>
     </message>
     <message>
@@ -302,8 +302,8 @@
         <translation>Kolik posledních vybarvení lze tlačítkem Zpět vrátit, od 1 do 1000.</translation>
     </message>
     <message>
-        <source>&amp;Print button</source>
-        <extracomment>Explains tlacitko_tisk=.</extracomment>
+        <source>P&amp;rint button</source>
+        <extracomment>The control of tlacitko_tisk= (a settings key, never translated).</extracomment>
         <translation>Tlačítko Tis&amp;k</translation>
     </message>
     <message>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Save-my-picture &amp;button</source>
-        <extracomment>Explains tlacitko_ulozit=.</extracomment>
+        <extracomment>The control of tlacitko_ulozit= (a settings key, never translated).</extracomment>
         <translation>Tlačítko Uložit &amp;obrázek</translation>
     </message>
     <message>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>P&amp;ictures button</source>
-        <extracomment>Explains tlacitko_obrazky=.</extracomment>
+        <extracomment>The control of tlacitko_obrazky= (a settings key, never translated).</extracomment>
         <translation>Tlačítko O&amp;brázky</translation>
     </message>
     <message>
@@ -329,8 +329,8 @@
         <translation>Tlačítko Obrázky na spodní liště a klávesa Home: mřížka všech obrázků, ze které lze jeden vybrat.</translation>
     </message>
     <message>
-        <source>Save after every &amp;fill</source>
-        <extracomment>Explains ukladat_prubezne=.</extracomment>
+        <source>Save after every fi&amp;ll</source>
+        <extracomment>The control of ukladat_prubezne= (a settings key, never translated).</extracomment>
         <translation>Ukládat &amp;hned po každém vybarvení</translation>
     </message>
     <message>
@@ -342,8 +342,8 @@
         <translation>Jeden spínač</translation>
     </message>
     <message>
-        <source>One-switch &amp;scanning</source>
-        <extracomment>Explains skenovani= being on.</extracomment>
+        <source>One-switch sc&amp;anning</source>
+        <extracomment>The control of skenovani= being on (a settings key, never translated).</extracomment>
         <translation>Skenování &amp;jedním spínačem</translation>
     </message>
     <message>
@@ -351,7 +351,7 @@
         <translation>Pinsola postupně zvýrazňuje vzorky barev, plochy obrázku a tlačítka; mezerník, Enter, stisk myši nebo dotyk kdekoli použije zvýrazněnou položku.</translation>
     </message>
     <message>
-        <source>Scanning &amp;step in milliseconds:</source>
+        <source>Scanning step in &amp;milliseconds:</source>
         <translation>Krok skenování v &amp;milisekundách:</translation>
     </message>
     <message>

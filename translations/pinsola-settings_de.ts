@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>S&amp;tretch the rows</source>
-        <extracomment>Explains roztahni_paletu=.</extracomment>
+        <extracomment>The control of roztahni_paletu= (a settings key, never translated).</extracomment>
         <translation>Reihen &amp;dehnen</translation>
     </message>
     <message>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Large current-colour &amp;disc</source>
-        <extracomment>Explains roztahni_barvu=.</extracomment>
+        <extracomment>The control of roztahni_barvu= (a settings key, never translated).</extracomment>
         <translation>Großer &amp;Kreis für die aktuelle Farbe</translation>
     </message>
     <message>
@@ -227,8 +227,8 @@
         <translation>Der Kreis mit der aktuellen Farbe füllt den Platz unter den Farbfeldern. Aus: Er behält seine Größe am unteren Rand der Leiste.</translation>
     </message>
     <message>
-        <source>Swatch &amp;outline width:</source>
-        <extracomment>Explains tloustka_ramecku=.</extracomment>
+        <source>Swatch outline &amp;width:</source>
+        <extracomment>The control of tloustka_ramecku= (a settings key, never translated).</extracomment>
         <translation>&amp;Umrissbreite der Farbfelder:</translation>
     </message>
     <message>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>&amp;Esc ends Pinsola</source>
-        <extracomment>Explains konec_na_esc=.</extracomment>
+        <extracomment>The control of konec_na_esc= (a settings key, never translated).</extracomment>
         <translation>&amp;Esc beendet Pinsola</translation>
     </message>
     <message>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Forget unfinished pictures at the e&amp;nd</source>
-        <extracomment>Explains zavripromaz_temp=.</extracomment>
+        <extracomment>The control of zavripromaz_temp= (a settings key, never translated).</extracomment>
         <translation>Unfertige Bilder beim Beenden &amp;verwerfen</translation>
     </message>
     <message>
@@ -271,8 +271,8 @@
         <translation>Ein: Unfertige Ausmalbilder werden verworfen, wenn Pinsola beendet wird. Aus: Das Bild auf dem Bildschirm bleibt für das nächste Mal erhalten.</translation>
     </message>
     <message>
-        <source>Start with &amp;fresh pictures</source>
-        <extracomment>Explains otevripromaz_temp=.</extracomment>
+        <source>Start &amp;with fresh pictures</source>
+        <extracomment>The control of otevripromaz_temp= (a settings key, never translated).</extracomment>
         <translation>Mit &amp;leeren Bildern starten</translation>
     </message>
     <message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>&amp;Undo button</source>
-        <extracomment>Explains tlacitko_zpet=.</extracomment>
+        <extracomment>The control of tlacitko_zpet= (a settings key, never translated).</extracomment>
         <translation>Schaltfläche „&amp;Zurück“</translation>
     </message>
     <message>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Fills Undo can &amp;take back:</source>
-        <extracomment>Explains pocet_zpet=.</extracomment>
+        <extracomment>The control of pocet_zpet= (a settings key, never translated).</extracomment>
         <translation>&amp;Rücknehmbare Füllungen:</translation>
     </message>
     <message>
@@ -302,8 +302,8 @@
         <translation>Wie viele der letzten Füllungen „Zurück“ zurücknehmen kann, von 1 bis 1000.</translation>
     </message>
     <message>
-        <source>&amp;Print button</source>
-        <extracomment>Explains tlacitko_tisk=.</extracomment>
+        <source>P&amp;rint button</source>
+        <extracomment>The control of tlacitko_tisk= (a settings key, never translated).</extracomment>
         <translation>Schaltfläche „&amp;Drucken“</translation>
     </message>
     <message>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Save-my-picture &amp;button</source>
-        <extracomment>Explains tlacitko_ulozit=.</extracomment>
+        <extracomment>The control of tlacitko_ulozit= (a settings key, never translated).</extracomment>
         <translation>Schaltfläche „Sic&amp;hern“</translation>
     </message>
     <message>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>P&amp;ictures button</source>
-        <extracomment>Explains tlacitko_obrazky=.</extracomment>
+        <extracomment>The control of tlacitko_obrazky= (a settings key, never translated).</extracomment>
         <translation>Schaltfläche „&amp;Bilder“</translation>
     </message>
     <message>
@@ -329,8 +329,8 @@
         <translation>Eine Schaltfläche „Bilder“ in der unteren Leiste sowie die Pos1-Taste: eine Übersicht aller Bilder zum Auswählen.</translation>
     </message>
     <message>
-        <source>Save after every &amp;fill</source>
-        <extracomment>Explains ukladat_prubezne=.</extracomment>
+        <source>Save after every fi&amp;ll</source>
+        <extracomment>The control of ukladat_prubezne= (a settings key, never translated).</extracomment>
         <translation>Nach jeder &amp;Füllung speichern</translation>
     </message>
     <message>
@@ -342,8 +342,8 @@
         <translation>Bedienung mit einem Taster</translation>
     </message>
     <message>
-        <source>One-switch &amp;scanning</source>
-        <extracomment>Explains skenovani= being on.</extracomment>
+        <source>One-switch sc&amp;anning</source>
+        <extracomment>The control of skenovani= being on (a settings key, never translated).</extracomment>
         <translation>Scanning mit einem &amp;Taster</translation>
     </message>
     <message>
@@ -351,7 +351,7 @@
         <translation>Pinsola hebt nacheinander die Farbfelder, die Flächen des Bildes und die Schaltflächen hervor; Leertaste, Eingabetaste, ein Mausklick oder eine Berührung an beliebiger Stelle wählt das hervorgehobene Element.</translation>
     </message>
     <message>
-        <source>Scanning &amp;step in milliseconds:</source>
+        <source>Scanning step in &amp;milliseconds:</source>
         <translation>Scanning-&amp;Intervall in Millisekunden:</translation>
     </message>
     <message>

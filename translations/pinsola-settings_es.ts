@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>S&amp;tretch the rows</source>
-        <extracomment>Explains roztahni_paletu=.</extracomment>
+        <extracomment>The control of roztahni_paletu= (a settings key, never translated).</extracomment>
         <translation>&amp;Estirar las filas</translation>
     </message>
     <message>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Large current-colour &amp;disc</source>
-        <extracomment>Explains roztahni_barvu=.</extracomment>
+        <extracomment>The control of roztahni_barvu= (a settings key, never translated).</extracomment>
         <translation>&amp;Disco grande del color actual</translation>
     </message>
     <message>
@@ -227,8 +227,8 @@
         <translation>El disco que muestra el color actual ocupa el espacio bajo las muestras. Desactivado: conserva su tamaño en la parte inferior del panel.</translation>
     </message>
     <message>
-        <source>Swatch &amp;outline width:</source>
-        <extracomment>Explains tloustka_ramecku=.</extracomment>
+        <source>Swatch outline &amp;width:</source>
+        <extracomment>The control of tloustka_ramecku= (a settings key, never translated).</extracomment>
         <translation>Grosor del &amp;borde de las muestras:</translation>
     </message>
     <message>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>&amp;Esc ends Pinsola</source>
-        <extracomment>Explains konec_na_esc=.</extracomment>
+        <extracomment>The control of konec_na_esc= (a settings key, never translated).</extracomment>
         <translation>&amp;Esc cierra Pinsola</translation>
     </message>
     <message>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Forget unfinished pictures at the e&amp;nd</source>
-        <extracomment>Explains zavripromaz_temp=.</extracomment>
+        <extracomment>The control of zavripromaz_temp= (a settings key, never translated).</extracomment>
         <translation>Olvidar los dibujos sin terminar al &amp;salir</translation>
     </message>
     <message>
@@ -271,8 +271,8 @@
         <translation>Activado: los dibujos sin terminar se descartan al cerrar Pinsola. Desactivado: el dibujo de la pantalla se conserva para la próxima vez.</translation>
     </message>
     <message>
-        <source>Start with &amp;fresh pictures</source>
-        <extracomment>Explains otevripromaz_temp=.</extracomment>
+        <source>Start &amp;with fresh pictures</source>
+        <extracomment>The control of otevripromaz_temp= (a settings key, never translated).</extracomment>
         <translation>Empezar con dibujos &amp;nuevos</translation>
     </message>
     <message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>&amp;Undo button</source>
-        <extracomment>Explains tlacitko_zpet=.</extracomment>
+        <extracomment>The control of tlacitko_zpet= (a settings key, never translated).</extracomment>
         <translation>Botón &amp;Deshacer</translation>
     </message>
     <message>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Fills Undo can &amp;take back:</source>
-        <extracomment>Explains pocet_zpet=.</extracomment>
+        <extracomment>The control of pocet_zpet= (a settings key, never translated).</extracomment>
         <translation>Rellenos que se pueden des&amp;hacer:</translation>
     </message>
     <message>
@@ -302,8 +302,8 @@
         <translation>Cuántos de los últimos rellenos se pueden deshacer, de 1 a 1000.</translation>
     </message>
     <message>
-        <source>&amp;Print button</source>
-        <extracomment>Explains tlacitko_tisk=.</extracomment>
+        <source>P&amp;rint button</source>
+        <extracomment>The control of tlacitko_tisk= (a settings key, never translated).</extracomment>
         <translation>Botón &amp;Imprimir</translation>
     </message>
     <message>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Save-my-picture &amp;button</source>
-        <extracomment>Explains tlacitko_ulozit=.</extracomment>
+        <extracomment>The control of tlacitko_ulozit= (a settings key, never translated).</extracomment>
         <translation>Botón Guardar di&amp;bujo</translation>
     </message>
     <message>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>P&amp;ictures button</source>
-        <extracomment>Explains tlacitko_obrazky=.</extracomment>
+        <extracomment>The control of tlacitko_obrazky= (a settings key, never translated).</extracomment>
         <translation>Botón Dib&amp;ujos</translation>
     </message>
     <message>
@@ -329,8 +329,8 @@
         <translation>Un botón Dibujos en la barra inferior, y la tecla Inicio: una cuadrícula con todos los dibujos para elegir uno.</translation>
     </message>
     <message>
-        <source>Save after every &amp;fill</source>
-        <extracomment>Explains ukladat_prubezne=.</extracomment>
+        <source>Save after every fi&amp;ll</source>
+        <extracomment>The control of ukladat_prubezne= (a settings key, never translated).</extracomment>
         <translation>Guardar tras cada re&amp;lleno</translation>
     </message>
     <message>
@@ -342,8 +342,8 @@
         <translation>Un solo pulsador</translation>
     </message>
     <message>
-        <source>One-switch &amp;scanning</source>
-        <extracomment>Explains skenovani= being on.</extracomment>
+        <source>One-switch sc&amp;anning</source>
+        <extracomment>The control of skenovani= being on (a settings key, never translated).</extracomment>
         <translation>&amp;Modo de barrido con un pulsador</translation>
     </message>
     <message>
@@ -351,7 +351,7 @@
         <translation>Pinsola resalta por turnos las muestras, las zonas del dibujo y los botones; Espacio, Intro, un clic del ratón o un toque en cualquier lugar actúa sobre el elemento resaltado.</translation>
     </message>
     <message>
-        <source>Scanning &amp;step in milliseconds:</source>
+        <source>Scanning step in &amp;milliseconds:</source>
         <translation>&amp;Tiempo de cada paso, en milisegundos:</translation>
     </message>
     <message>

@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>S&amp;tretch the rows</source>
-        <extracomment>Explains roztahni_paletu=.</extracomment>
+        <extracomment>The control of roztahni_paletu= (a settings key, never translated).</extracomment>
         <translation>É&amp;tirer les rangées</translation>
     </message>
     <message>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Large current-colour &amp;disc</source>
-        <extracomment>Explains roztahni_barvu=.</extracomment>
+        <extracomment>The control of roztahni_barvu= (a settings key, never translated).</extracomment>
         <translation>&amp;Grand disque de couleur actuelle</translation>
     </message>
     <message>
@@ -227,8 +227,8 @@
         <translation>Le disque qui montre la couleur actuelle remplit l&apos;espace sous les pastilles. Désactivé&#xa0;: il garde sa taille en bas du panneau.</translation>
     </message>
     <message>
-        <source>Swatch &amp;outline width:</source>
-        <extracomment>Explains tloustka_ramecku=.</extracomment>
+        <source>Swatch outline &amp;width:</source>
+        <extracomment>The control of tloustka_ramecku= (a settings key, never translated).</extracomment>
         <translation>&amp;Largeur du contour des pastilles&#xa0;:</translation>
     </message>
     <message>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>&amp;Esc ends Pinsola</source>
-        <extracomment>Explains konec_na_esc=.</extracomment>
+        <extracomment>The control of konec_na_esc= (a settings key, never translated).</extracomment>
         <translation>Échap &amp;quitte Pinsola</translation>
     </message>
     <message>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Forget unfinished pictures at the e&amp;nd</source>
-        <extracomment>Explains zavripromaz_temp=.</extracomment>
+        <extracomment>The control of zavripromaz_temp= (a settings key, never translated).</extracomment>
         <translation>&amp;Jeter les dessins inachevés en quittant</translation>
     </message>
     <message>
@@ -271,8 +271,8 @@
         <translation>Activé&#xa0;: les coloriages inachevés sont jetés à la fermeture de Pinsola. Désactivé&#xa0;: le dessin à l&apos;écran est gardé pour la prochaine fois.</translation>
     </message>
     <message>
-        <source>Start with &amp;fresh pictures</source>
-        <extracomment>Explains otevripromaz_temp=.</extracomment>
+        <source>Start &amp;with fresh pictures</source>
+        <extracomment>The control of otevripromaz_temp= (a settings key, never translated).</extracomment>
         <translation>Démarrer avec des dessins &amp;neufs</translation>
     </message>
     <message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>&amp;Undo button</source>
-        <extracomment>Explains tlacitko_zpet=.</extracomment>
+        <extracomment>The control of tlacitko_zpet= (a settings key, never translated).</extracomment>
         <translation>Bouton &amp;Annuler</translation>
     </message>
     <message>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Fills Undo can &amp;take back:</source>
-        <extracomment>Explains pocet_zpet=.</extracomment>
+        <extracomment>The control of pocet_zpet= (a settings key, never translated).</extracomment>
         <translation>&amp;Remplissages annulables&#xa0;:</translation>
     </message>
     <message>
@@ -302,8 +302,8 @@
         <translation>Nombre des derniers remplissages qu&apos;Annuler peut défaire, de 1 à 1000.</translation>
     </message>
     <message>
-        <source>&amp;Print button</source>
-        <extracomment>Explains tlacitko_tisk=.</extracomment>
+        <source>P&amp;rint button</source>
+        <extracomment>The control of tlacitko_tisk= (a settings key, never translated).</extracomment>
         <translation>Bouton &amp;Imprimer</translation>
     </message>
     <message>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Save-my-picture &amp;button</source>
-        <extracomment>Explains tlacitko_ulozit=.</extracomment>
+        <extracomment>The control of tlacitko_ulozit= (a settings key, never translated).</extracomment>
         <translation>Bouton &amp;Sauver</translation>
     </message>
     <message>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>P&amp;ictures button</source>
-        <extracomment>Explains tlacitko_obrazky=.</extracomment>
+        <extracomment>The control of tlacitko_obrazky= (a settings key, never translated).</extracomment>
         <translation>Bouton I&amp;mages</translation>
     </message>
     <message>
@@ -329,8 +329,8 @@
         <translation>Un bouton Images dans la barre du bas, et la touche Début&#xa0;: une grille de toutes les images, pour en choisir une.</translation>
     </message>
     <message>
-        <source>Save after every &amp;fill</source>
-        <extracomment>Explains ukladat_prubezne=.</extracomment>
+        <source>Save after every fi&amp;ll</source>
+        <extracomment>The control of ukladat_prubezne= (a settings key, never translated).</extracomment>
         <translation>Enregistrer après &amp;chaque remplissage</translation>
     </message>
     <message>
@@ -342,8 +342,8 @@
         <translation>Contacteur unique</translation>
     </message>
     <message>
-        <source>One-switch &amp;scanning</source>
-        <extracomment>Explains skenovani= being on.</extracomment>
+        <source>One-switch sc&amp;anning</source>
+        <extracomment>The control of skenovani= being on (a settings key, never translated).</extracomment>
         <translation>&amp;Balayage à un contacteur</translation>
     </message>
     <message>
@@ -351,7 +351,7 @@
         <translation>Pinsola met en évidence tour à tour les pastilles, les zones de l&apos;image et les boutons&#x202f;; Espace, Entrée, un clic ou un appui n&apos;importe où sur l&apos;écran agit sur l&apos;élément mis en évidence.</translation>
     </message>
     <message>
-        <source>Scanning &amp;step in milliseconds:</source>
+        <source>Scanning step in &amp;milliseconds:</source>
         <translation>D&amp;urée d&apos;un pas en millisecondes&#xa0;:</translation>
     </message>
     <message>

@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>S&amp;tretch the rows</source>
-        <extracomment>Explains roztahni_paletu=.</extracomment>
+        <extracomment>The control of roztahni_paletu= (a settings key, never translated).</extracomment>
         <translation>Roz&amp;tiahnuť riadky</translation>
     </message>
     <message>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Large current-colour &amp;disc</source>
-        <extracomment>Explains roztahni_barvu=.</extracomment>
+        <extracomment>The control of roztahni_barvu= (a settings key, never translated).</extracomment>
         <translation>Veľký &amp;kruh aktuálnej farby</translation>
     </message>
     <message>
@@ -227,8 +227,8 @@
         <translation>Kruh s aktuálnou farbou vyplní miesto pod farebnými políčkami. Vypnuté: ostane v pôvodnej veľkosti v dolnej časti panela.</translation>
     </message>
     <message>
-        <source>Swatch &amp;outline width:</source>
-        <extracomment>Explains tloustka_ramecku=.</extracomment>
+        <source>Swatch outline &amp;width:</source>
+        <extracomment>The control of tloustka_ramecku= (a settings key, never translated).</extracomment>
         <translation>&amp;Hrúbka rámčeka políčok:</translation>
     </message>
     <message>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>&amp;Esc ends Pinsola</source>
-        <extracomment>Explains konec_na_esc=.</extracomment>
+        <extracomment>The control of konec_na_esc= (a settings key, never translated).</extracomment>
         <translation>&amp;Esc ukončí Pinsolu</translation>
     </message>
     <message>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Forget unfinished pictures at the e&amp;nd</source>
-        <extracomment>Explains zavripromaz_temp=.</extracomment>
+        <extracomment>The control of zavripromaz_temp= (a settings key, never translated).</extracomment>
         <translation>Pri ukončení za&amp;hodiť nedokončené obrázky</translation>
     </message>
     <message>
@@ -271,8 +271,8 @@
         <translation>Zapnuté: nedokončené vyfarbovanie sa pri ukončení Pinsoly zahodí. Vypnuté: obrázok na obrazovke sa ponechá na budúce.</translation>
     </message>
     <message>
-        <source>Start with &amp;fresh pictures</source>
-        <extracomment>Explains otevripromaz_temp=.</extracomment>
+        <source>Start &amp;with fresh pictures</source>
+        <extracomment>The control of otevripromaz_temp= (a settings key, never translated).</extracomment>
         <translation>Začať s č&amp;istými obrázkami</translation>
     </message>
     <message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>&amp;Undo button</source>
-        <extracomment>Explains tlacitko_zpet=.</extracomment>
+        <extracomment>The control of tlacitko_zpet= (a settings key, never translated).</extracomment>
         <translation>Tlačidlo &amp;Späť</translation>
     </message>
     <message>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Fills Undo can &amp;take back:</source>
-        <extracomment>Explains pocet_zpet=.</extracomment>
+        <extracomment>The control of pocet_zpet= (a settings key, never translated).</extracomment>
         <translation>Počet k&amp;rokov Späť:</translation>
     </message>
     <message>
@@ -302,8 +302,8 @@
         <translation>Koľko posledných vyplnení môže Späť vrátiť, od 1 do 1000.</translation>
     </message>
     <message>
-        <source>&amp;Print button</source>
-        <extracomment>Explains tlacitko_tisk=.</extracomment>
+        <source>P&amp;rint button</source>
+        <extracomment>The control of tlacitko_tisk= (a settings key, never translated).</extracomment>
         <translation>Tlačidlo &amp;Tlač</translation>
     </message>
     <message>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Save-my-picture &amp;button</source>
-        <extracomment>Explains tlacitko_ulozit=.</extracomment>
+        <extracomment>The control of tlacitko_ulozit= (a settings key, never translated).</extracomment>
         <translation>Tlačidlo U&amp;ložiť obrázok</translation>
     </message>
     <message>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>P&amp;ictures button</source>
-        <extracomment>Explains tlacitko_obrazky=.</extracomment>
+        <extracomment>The control of tlacitko_obrazky= (a settings key, never translated).</extracomment>
         <translation>Tlačidlo O&amp;brázky</translation>
     </message>
     <message>
@@ -329,8 +329,8 @@
         <translation>Tlačidlo Obrázky na dolnej lište a kláves Home: mriežka všetkých obrázkov na výber.</translation>
     </message>
     <message>
-        <source>Save after every &amp;fill</source>
-        <extracomment>Explains ukladat_prubezne=.</extracomment>
+        <source>Save after every fi&amp;ll</source>
+        <extracomment>The control of ukladat_prubezne= (a settings key, never translated).</extracomment>
         <translation>Ukladať po každom &amp;vyplnení</translation>
     </message>
     <message>
@@ -342,8 +342,8 @@
         <translation>Jeden spínač</translation>
     </message>
     <message>
-        <source>One-switch &amp;scanning</source>
-        <extracomment>Explains skenovani= being on.</extracomment>
+        <source>One-switch sc&amp;anning</source>
+        <extracomment>The control of skenovani= being on (a settings key, never translated).</extracomment>
         <translation>Ske&amp;novanie jedným spínačom</translation>
     </message>
     <message>
@@ -351,7 +351,7 @@
         <translation>Pinsola postupne zvýrazňuje farebné políčka, plochy obrázka a tlačidlá; medzerník, Enter, stlačenie myši alebo dotyk kdekoľvek vyberie zvýraznenú položku.</translation>
     </message>
     <message>
-        <source>Scanning &amp;step in milliseconds:</source>
+        <source>Scanning step in &amp;milliseconds:</source>
         <translation>&amp;Krok skenovania v milisekundách:</translation>
     </message>
     <message>

@@ -155,16 +155,16 @@ QWidget* SettingsWindow::PaletteTab(QSize screen) {
     });
     left->addWidget(palette_, 1);
     left->addWidget(Heading(tr("Palette panel")));
-    //: Explains roztahni_paletu=.
+    //: The control of roztahni_paletu= (a settings key, never translated).
     Switch(left, SettingsKey::StretchPalette, tr("S&tretch the rows"),
            tr("The rows of swatches share the height of the screen. Off: each row is 50 pixels "
               "high, and rows that do not fit are cut off."));
-    //: Explains roztahni_barvu=.
+    //: The control of roztahni_barvu= (a settings key, never translated).
     Switch(left, SettingsKey::StretchCurrentColor, tr("Large current-colour &disc"),
            tr("The disc that shows the current colour fills the room below the swatches. Off: "
               "it keeps its size at the bottom of the panel."));
-    //: Explains tloustka_ramecku=.
-    Number(left, SettingsKey::SwatchFrameWidth, tr("Swatch &outline width:"),
+    //: The control of tloustka_ramecku= (a settings key, never translated).
+    Number(left, SettingsKey::SwatchFrameWidth, tr("Swatch outline &width:"),
            tr("The width in pixels of the black line around each swatch; 0 draws the thinnest "
               "line."),
            0, WidestOutline);
@@ -193,50 +193,50 @@ QWidget* SettingsWindow::ProgramTab() {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(Heading(tr("Leaving and starting")));
-    //: Explains konec_na_esc=.
+    //: The control of konec_na_esc= (a settings key, never translated).
     Switch(layout, SettingsKey::ExitOnEsc, tr("&Esc ends Pinsola"),
            tr("The Esc key closes Pinsola. Turn it off so that a child cannot end it by "
               "accident."));
-    //: Explains zavripromaz_temp=.
+    //: The control of zavripromaz_temp= (a settings key, never translated).
     Switch(layout, SettingsKey::ClearWorkOnClose, tr("Forget unfinished pictures at the e&nd"),
            tr("On: unfinished colourings are thrown away when Pinsola ends. Off: the picture on "
               "screen is kept for the next time."));
-    //: Explains otevripromaz_temp=.
-    Switch(layout, SettingsKey::ClearWorkOnOpen, tr("Start with &fresh pictures"),
+    //: The control of otevripromaz_temp= (a settings key, never translated).
+    Switch(layout, SettingsKey::ClearWorkOnOpen, tr("Start &with fresh pictures"),
            tr("On: Pinsola empties its work folder when it starts. Off: unfinished colourings "
               "from the last time come back."));
 
     layout->addWidget(Heading(tr("Buttons for families and classrooms")));
-    //: Explains tlacitko_zpet=.
+    //: The control of tlacitko_zpet= (a settings key, never translated).
     Switch(layout, SettingsKey::UndoButton, tr("&Undo button"),
            tr("An Undo button on the bottom bar, and Ctrl+Z; Ctrl+Y puts a fill back."));
-    //: Explains pocet_zpet=.
+    //: The control of pocet_zpet= (a settings key, never translated).
     Number(layout, SettingsKey::UndoSteps, tr("Fills Undo can &take back:"),
            tr("How many of the latest fills Undo can take back, from 1 to 1000."), MinUndoSteps,
            MaxUndoSteps);
-    //: Explains tlacitko_tisk=.
-    Switch(layout, SettingsKey::PrintButton, tr("&Print button"),
+    //: The control of tlacitko_tisk= (a settings key, never translated).
+    Switch(layout, SettingsKey::PrintButton, tr("P&rint button"),
            tr("A Print button on the bottom bar, and Ctrl+P."));
-    //: Explains tlacitko_ulozit=.
+    //: The control of tlacitko_ulozit= (a settings key, never translated).
     Switch(layout, SettingsKey::SaveButton, tr("Save-my-picture &button"),
            tr("A button that keeps a copy of the picture in the Pictures folder, under Pinsola, "
               "and Ctrl+S."));
-    //: Explains tlacitko_obrazky=.
+    //: The control of tlacitko_obrazky= (a settings key, never translated).
     Switch(layout, SettingsKey::PictureButton, tr("P&ictures button"),
            tr("A Pictures button on the bottom bar, and the Home key: a grid of every picture to "
               "pick one from."));
-    //: Explains ukladat_prubezne=.
-    Switch(layout, SettingsKey::SaveAsYouGo, tr("Save after every &fill"),
+    //: The control of ukladat_prubezne= (a settings key, never translated).
+    Switch(layout, SettingsKey::SaveAsYouGo, tr("Save after every fi&ll"),
            tr("The unfinished picture is saved after each fill, so that it survives a power cut "
               "when unfinished pictures are kept."));
 
     layout->addWidget(Heading(tr("One switch")));
-    //: Explains skenovani= being on.
-    scanning_ = AddSwitch(layout, QStringLiteral("skenovaniBox"), tr("One-switch &scanning"),
+    //: The control of skenovani= being on (a settings key, never translated).
+    scanning_ = AddSwitch(layout, QStringLiteral("skenovaniBox"), tr("One-switch sc&anning"),
                           tr("Pinsola highlights the swatches, the picture's areas and the "
                              "buttons in turn; Space, Enter, a mouse press or a touch anywhere "
                              "acts on the highlighted one."));
-    QSpinBox* step = Number(layout, SettingsKey::ScanStep, tr("Scanning &step in milliseconds:"),
+    QSpinBox* step = Number(layout, SettingsKey::ScanStep, tr("Scanning step in &milliseconds:"),
                             //: Explains the value of skenovani=.
                             tr("How long each item stays highlighted, from 300 to 10000."),
                             MinScanStep, MaxScanStep);

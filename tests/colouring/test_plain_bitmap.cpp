@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -248,6 +249,24 @@ private slots:
         QCOMPARE(reader_.HeldBytes(), large);
         QVERIFY(ReadByOurs(Saved(PlainFile(6, 4))));
         QVERIFY(reader_.HeldBytes() < 1024);
+    }
+
+    // Pictures below the size worth keeping own their memory, which goes back with them.
+    void smallPictureMemoryGoesBack() {
+        const qint64 keptFrom = PlainBitmapRowBytes(20) * 20;
+        reader_.KeepFrom(keptFrom);
+        std::optional<QImage> kept = ReadByOurs(Saved(PlainFile(20, 20)));
+        QVERIFY(kept);
+        const qsizetype held = reader_.HeldBytes();
+        QVERIFY(held >= keptFrom);
+        std::optional<QImage> small = ReadByOurs(Saved(PlainFile(20, 19)));
+        QVERIFY(small);
+        QCOMPARE(small->convertToFormat(QImage::Format_RGB32), ReadByQt(PlainFile(20, 19)));
+        QCOMPARE(reader_.HeldBytes(), 0);
+        kept.reset();
+        reader_.Recycle(std::move(*small));
+        QCOMPARE(reader_.HeldBytes(), 0);
+        reader_.KeepFrom(0);
     }
 
     void fileCutAfterItsHeaderWasRead() {

@@ -43,6 +43,14 @@ bool FarTooLarge(qint64 held, qint64 needed) {
 
 std::optional<QImage> PlainBitmapReader::Read(QFileDevice& file, const PlainBitmapLayout& layout) {
     const qint64 bytes = layout.RowBytes * layout.Height;
+    if (bytes < keptFrom_) {
+        // The picture alone owns its memory, which goes back when it is dropped.
+        memory_ = QImage();
+        QImage picture = HugePageBgr888(layout.Width, layout.Height);
+        if (picture.isNull() || !ReadRows(file.handle(), layout, picture.bits()))
+            return std::nullopt;
+        return picture;
+    }
     if (!memory_.isDetached() || memory_.sizeInBytes() < bytes ||
         FarTooLarge(memory_.sizeInBytes(), bytes)) {
         // The old memory goes first, so that the two are never held at once.
@@ -63,7 +71,8 @@ std::optional<QImage> PlainBitmapReader::Read(QFileDevice& file, const PlainBitm
 }
 
 void PlainBitmapReader::Recycle(QImage image) {
-    if (image.format() != QImage::Format_BGR888 || !image.isDetached())
+    if (image.format() != QImage::Format_BGR888 || !image.isDetached() ||
+        image.sizeInBytes() < keptFrom_)
         return;
     if (!memory_.isDetached() || image.sizeInBytes() > memory_.sizeInBytes())
         memory_ = std::move(image);

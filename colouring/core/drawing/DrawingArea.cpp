@@ -16,16 +16,19 @@ struct ReleaseAfterDrawing {
 
 } // namespace
 
-bool DrawingArea::ReadPicture(const QString& path, LinkRule links) {
+bool DrawingArea::ReadPicture(const QString& path, LinkRule links, int areaWidth, int areaHeight) {
     // A load, even a failed one, means another picture: the old steps no longer apply.
     if (history_)
         history_->Clear();
+    // Memory is kept for the next picture when the pictures are about the area's size, as work
+    // copies are: a small template's would stay resident beside the area, saving next to nothing.
+    plainReader_.KeepFrom(qint64(areaWidth) * areaHeight * 3 / 2);
     loadedPicture_ = ReadBitmapFile(path, plainReader_, links);
     return loadedPicture_.has_value();
 }
 
 bool DrawingArea::LoadTemplate(const QString& path, int areaWidth, int areaHeight) {
-    if (!ReadPicture(path, LinkRule::Follow))
+    if (!ReadPicture(path, LinkRule::Follow, areaWidth, areaHeight))
         return false;
     const ReleaseAfterDrawing release{loadedPicture_};
     canvas_.SetSize(areaWidth, areaHeight);
@@ -35,7 +38,7 @@ bool DrawingArea::LoadTemplate(const QString& path, int areaWidth, int areaHeigh
 
 bool DrawingArea::LoadWorkCopy(const QString& path, const std::optional<TRect>& frame,
                                int areaWidth, int areaHeight) {
-    if (!ReadPicture(path, LinkRule::Refuse))
+    if (!ReadPicture(path, LinkRule::Refuse, areaWidth, areaHeight))
         return false;
     const ReleaseAfterDrawing release{loadedPicture_};
     if (loadedPicture_->format() == QImage::Format_BGR888 &&

@@ -41,8 +41,9 @@ public:
     QRect Redo();
 
 private:
-    // Reads the picture into loadedPicture_, after a new picture's history starts.
-    bool ReadPicture(const QString& path, LinkRule links);
+    // Reads the picture for an area of the given size into loadedPicture_, after a new picture's
+    // history starts.
+    bool ReadPicture(const QString& path, LinkRule links, int areaWidth, int areaHeight);
     void DrawTemplate();
     void DrawWorkCopy();
     // Paints the area around rect with the background colour.

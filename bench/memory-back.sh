@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Memory that goes back: Pinsola full screen on a private Xvfb screen of 3840 x 2160 (a drawing
-# area of 3730 x 2103), first on an 8K template, then, after one press of the right arrow, on a
+# area of 3730 x 2103), first on a large template, then, after one press of the right arrow, on a
 # small one; its resident memory then, against a bare full-screen window's. The aim: no more above
-# the bare window than the drawing area's bytes plus 10 MB.
+# the bare window than the drawing area's bytes plus 10 MB. The large template is an 8K one, then
+# one of the area's size, whose freed memory the C library would keep on its heap.
 #
 #   bench/memory-back.sh [BUILD_DIR]
 set -euo pipefail
@@ -17,10 +18,14 @@ if [ "${1:-}" = --inside ]; then
             awk '/^rss_kb/ { print $2 }'
     }
     bare=$(resident_kb "$bin/bare-window" --full-screen)
-    pinsola=$(resident_kb "$folder/pinsola")
-    awk -v b="$bare" -v p="$pinsola" 'BEGIN {
+    from_8k=$(resident_kb "$folder/pinsola")
+    "$bin/pinsola-bench" make-case grid-cell 3730 2103 "$folder/predlohy/a.bmp" >/dev/null
+    rm -f "$folder"/temp/*
+    from_area=$(resident_kb "$folder/pinsola")
+    awk -v b="$bare" -v p="$from_8k" -v q="$from_area" 'BEGIN {
         area = 3730 * 2103 * 3 / 1048576
         printf "bare_full_screen_mb %.1f\npinsola_mb %.1f\nabove_bare_mb %.1f\n", b / 1024, p / 1024, (p - b) / 1024
+        printf "from_area_size_above_bare_mb %.1f\n", (q - b) / 1024
         printf "area_mb %.1f\naim_mb %.1f\n", area, area + 10
     }'
     exit

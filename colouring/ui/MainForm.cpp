@@ -12,6 +12,7 @@
 #include "ui/CaptionPanel.h"
 #include "ui/ControlGroup.h"
 #include "ui/ImageView.h"
+#include "ui/MemoryGiveBack.h"
 #include "ui/PalettePanel.h"
 #include "ui/PictureChooser.h"
 #include "ui/PinsolaAccessibility.h"
@@ -59,7 +60,8 @@ QToolButton* ArrowButton(const QString& name, const QIcon& image, QWidget* paren
 } // namespace
 
 TMainForm::TMainForm(const StartupParams& params)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      memoryGiveBack_(new MemoryGiveBack(this)) {
     InstallPinsolaAccessibility();
     BuildControls();
 
@@ -279,6 +281,7 @@ void TMainForm::ShowPicture() {
     if (book_.ShowCurrent(Image1_->width(), Image1_->height()))
         Image1_->ShowNewImage();
     focus_->PictureReplaced();
+    memoryGiveBack_->AfterDrawing();
 }
 
 void TMainForm::SetCurrentColor(TColor color) {
@@ -387,6 +390,7 @@ void TMainForm::AfterMove(bool shown) {
     focus_->PictureReplaced();
     saveAsYouGoFailing_ = false;
     PaintBox1_->DrawCurrentColor();
+    memoryGiveBack_->AfterDrawing();
 }
 
 void TMainForm::OpenChooser() {

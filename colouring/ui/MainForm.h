@@ -19,6 +19,7 @@ class RegionFocus;
 class CaptionPanel;
 class ControlGroup;
 class ImageView;
+class MemoryGiveBack;
 class PalettePanel;
 class PictureChooser;
 class QKeySequence;
@@ -129,6 +130,7 @@ private:
     ScanController* scan_ = nullptr;
     ScreenReaderNames spokenNames_;
     PictureChooser* chooser_ = nullptr;
+    MemoryGiveBack* memoryGiveBack_ = nullptr;
 
     QString TemplateDir_;
     PictureBook book_;

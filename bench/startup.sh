@@ -3,10 +3,15 @@
 # the first complete picture of it, each against a bare Qt window shown the same way, on a
 # private Xvfb screen of 3840 x 2160.
 #
-#   bench/startup.sh [BUILD_DIR] [REPEATS]
+#   bench/startup.sh [--desktop] [BUILD_DIR] [REPEATS]
 #
-# Prints each program's best times in milliseconds and their ratios to the bare window.
+# Prints each program's best times in milliseconds and their ratios to the bare window. With
+# --desktop, every program (the bare window too) starts as on a user's desktop: in German
+# (LANGUAGE=de, so that the programs' catalogues and Qt's own load) and with the accessibility
+# bridge on, its bus already running in a private session bus, as a desktop session starts it.
 set -euo pipefail
+
+launcher=/usr/libexec/at-spi-bus-launcher
 
 run() {
     "$bin/first-map" --repeat "$repeat" "$@"
@@ -36,9 +41,34 @@ measure() {
     }'
 }
 
+# The accessibility bus, as a desktop session has it before any program starts.
+desktop() {
+    "$launcher" --launch-immediately &
+    local launched=$! i
+    for i in $(seq 50); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    unset LC_ALL LC_MESSAGES
+    export LANGUAGE=de LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    measure
+    kill "$launched"
+}
+
 if [ "${1:-}" = --inside ]; then
     bin=$2 repeat=$3
     measure
+elif [ "${1:-}" = --inside-desktop ]; then
+    bin=$2 repeat=$3
+    desktop
+elif [ "${1:-}" = --desktop ]; then
+    if [ ! -x "$launcher" ] || ! command -v dbus-run-session >/dev/null; then
+        echo "startup.sh: --desktop needs at-spi2-core ($launcher) and dbus-run-session" >&2
+        exit 1
+    fi
+    bin=$(cd "${2:-build}/bin" && pwd)
+    dbus-run-session -- xvfb-run -a -s "-screen 0 3840x2160x24" "$0" --inside-desktop "$bin" "${3:-7}"
 else
     bin=$(cd "${1:-build}/bin" && pwd)
     xvfb-run -a -s "-screen 0 3840x2160x24" "$0" --inside "$bin" "${2:-7}"

@@ -19,14 +19,6 @@ namespace sixteen_at_a_time {
 using Word = std::uint64_t;
 inline constexpr int PixelsPerWord = 64;
 
-// Every third bit of a 12-bit number, the ones at 0, 3, 6 and 9, side by side.
-inline constexpr std::array<std::uint8_t, 4096> EveryThirdBit = [] {
-    std::array<std::uint8_t, 4096> table{};
-    for (unsigned i = 0; i < table.size(); ++i)
-        table[i] = std::uint8_t((i & 1) | (i >> 2 & 2) | (i >> 4 & 4) | (i >> 6 & 8));
-    return table;
-}();
-
 // A bit per pixel of the count (at most 64) at pixels: whether it has color.
 inline Word MatchPixels(const uchar* pixels, int count, TColor color) {
     Word bits = 0;
@@ -104,6 +96,14 @@ private:
 
 namespace sixteen_at_a_time {
 
+// Every third bit of a 12-bit number, the ones at 0, 3, 6 and 9, side by side.
+inline constexpr std::array<std::uint8_t, 4096> EveryThirdBit = [] {
+    std::array<std::uint8_t, 4096> table{};
+    for (unsigned i = 0; i < table.size(); ++i)
+        table[i] = std::uint8_t((i & 1) | (i >> 2 & 2) | (i >> 4 & 4) | (i >> 6 & 8));
+    return table;
+}();
+
 // A bit per pixel of the sixteen at pixels: whether all three of its bytes match.
 inline Word MatchSixteen(const uchar* pixels, const ColorVectors& color) {
     const Word sameBytes = color.SameBytes(pixels);
@@ -169,24 +169,30 @@ private:
 
 namespace sixteen_at_a_time {
 
-// A bit per pixel of the eight at pixels, 24 bytes: whether all three of its bytes match.
+// A bit per pixel of the eight at pixels, 24 bytes: whether all three of its bytes match. Each
+// word read holds two whole pixels in its low 48 bits, whose two 24-bit fields are tested for
+// zero at once, so no bit needs gathering from a byte.
 inline Word MatchEight(const uchar* pixels, const ColorWords& color) {
-    constexpr Word Low7 = 0x7F7F7F7F7F7F7F7F;
-    constexpr Word High = 0x8080808080808080;
-    // Multiplied by this, the lowest bit of each byte lands in the top byte, byte i's at bit i.
-    constexpr Word GatherBytes = 0x0102040810204080;
-    std::uint32_t differing = 0; // a bit per byte
-    for (int k = 0; k < 3; ++k) {
-        Word v;
-        std::memcpy(&v, pixels + 8 * k, sizeof v);
-        v ^= color.Words[k];
-        const Word nonZero = (((v & Low7) + Low7) | v) & High;
-        differing |= std::uint32_t((nonZero >> 7) * GatherBytes >> 56) << (8 * k);
+    // Each field but its top bit, and each field's top bit.
+    constexpr Word Low = 0x00007FFFFF7FFFFF;
+    constexpr Word Top = 0x0000800000800000;
+    // The color twice over, in the low 48 bits.
+    const Word pair = color.Words[0];
+    Word x[4];
+    for (int j = 0; j < 3; ++j)
+        std::memcpy(&x[j], pixels + 6 * j, sizeof x[j]);
+    // The last two pixels, read without going past the 24 bytes.
+    std::memcpy(&x[3], pixels + 16, sizeof x[3]);
+    x[3] >>= 16;
+    Word differs[4];
+    for (int j = 0; j < 4; ++j) {
+        x[j] ^= pair;
+        // A field's top bit, set where the field is not zero.
+        differs[j] = (((x[j] & Low) + Low) | x[j]) & Top;
     }
-    const std::uint32_t pixelDiffers = differing | differing >> 1 | differing >> 2;
-    return ~(Word(EveryThirdBit[pixelDiffers & 0xFFF]) |
-             Word(EveryThirdBit[pixelDiffers >> 12 & 0xFFF]) << 4) &
-           0xFF;
+    // Pixels 0, 2, 4 and 6 at bits 0, 2, 4 and 6; pixels 1, 3, 5 and 7 at bits 24 to 30.
+    const Word spread = differs[0] >> 23 | differs[1] >> 21 | differs[2] >> 19 | differs[3] >> 17;
+    return ~(spread | spread >> 23) & 0xFF;
 }
 
 } // namespace sixteen_at_a_time

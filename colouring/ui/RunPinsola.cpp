@@ -27,38 +27,38 @@ QStringList ProgramArguments(int argc, char* argv[]) {
     return arguments;
 }
 
+// A line for the terminal that started the program, in the user's language.
+void TellTerminal(const QString& text) {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
 // Only a terminal shows this; on the desktop, the window coming to the front says it.
 void ReportSecondStart(const QString& workDir, bool raised) {
-    const QString folder = QDir::toNativeSeparators(workDir);
     const QString text =
         raised ? QCoreApplication::translate(
                      "RunPinsola",
                      "pinsola: already running on the work folder %1; its window was brought "
                      "to the front")
-                     .arg(folder)
                : QCoreApplication::translate(
                      "RunPinsola", "pinsola: already running on the work folder %1; it did not "
-                                   "answer")
-                     .arg(folder);
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+                                   "answer");
+    TellTerminal(text.arg(QDir::toNativeSeparators(workDir)));
 }
 
 // The start goes on without the lock, as it would on a folder that cannot hold one.
 void ReportUnlockedStart(const QString& workDir) {
-    const QString text =
-        QCoreApplication::translate("RunPinsola", "pinsola: the work folder %1 cannot be locked; a "
-                                                  "second Pinsola will not be kept off it")
-            .arg(QDir::toNativeSeparators(workDir));
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    TellTerminal(QCoreApplication::translate("RunPinsola",
+                                             "pinsola: the work folder %1 cannot be locked; a "
+                                             "second Pinsola will not be kept off it")
+                     .arg(QDir::toNativeSeparators(workDir)));
 }
 
 // Without a folder of the user's own for the socket, a second start cannot bring this one's
 // window to the front; it still leaves the work folder alone.
 void ReportNoRaise() {
-    const QString text = QCoreApplication::translate(
+    TellTerminal(QCoreApplication::translate(
         "RunPinsola", "pinsola: no private folder for the socket (XDG_RUNTIME_DIR is not set); a "
-                      "second start will not bring this window to the front");
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+                      "second start will not bring this window to the front"));
 }
 
 } // namespace
